@@ -1,0 +1,82 @@
+#pragma once
+/// The generator of the four static accessor thunks of a command property. The plain pair
+/// (Get<Name>Static, Set<Name>Static) takes a CommandBase pointer, checks it and downcasts it
+/// to the declaring class; the script-engine pair (Get<Name>StaticES, Set<Name>StaticES) takes
+/// the address of the command's shared pointer and translates what fails inside.
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <type_traits>
+
+#include "ZOLCommandsInfra/CommandBase.h"
+#include "framework/ExceptionTranslation.h"
+
+namespace Tarv::Qex::detail {
+
+/// bool, int and double cross the script-engine boundary by value; all else by reference in
+/// and as a new, caller-owned object out.
+template <class T>
+inline constexpr bool kIsESPrimitive = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, double>;
+template <class T>
+using ESSetArg = std::conditional_t<kIsESPrimitive<T>, T, const T&>;
+template <class T>
+using ESGetResult = std::conditional_t<kIsESPrimitive<T>, T, T*>;
+
+template <class Class, class T>
+T GetStatic(const CommandBase* command, T (Class::*getter)() const) {
+  if (!command) throw std::invalid_argument("null command pointer in get static method");
+  const auto* self = dynamic_cast<const Class*>(command);
+  if (!self) throw std::invalid_argument("invalid command type pointer in get static method");
+  return (self->*getter)();
+}
+
+template <class Class, class T>
+void SetStatic(CommandBase* command, void (Class::*setter)(ESSetArg<T>), const T& value) {
+  if (!command) throw std::invalid_argument("null command pointer in set static method");
+  auto* self = dynamic_cast<Class*>(command);
+  if (!self) throw std::invalid_argument("invalid command type pointer in set static method");
+  (self->*setter)(value);
+}
+
+template <class T>
+ESGetResult<T> GetStaticES(const std::shared_ptr<CommandBase>* holder, T (*get)(const CommandBase*)) {
+  if (!holder) throw std::invalid_argument("null command pointer in get static method");
+  return TranslateExceptions([&]() -> ESGetResult<T> {
+    if constexpr (kIsESPrimitive<T>) {
+      return get(holder->get());
+    } else {
+      // Storage first, then the copy into it: a failed copy frees the storage and leaves no object.
+      void* storage = ::operator new(sizeof(T));
+      try {
+        return new (storage) T(get(holder->get()));
+      } catch (...) {
+        ::operator delete(storage);
+        throw;
+      }
+    }
+  });
+}
+
+template <class T>
+void SetStaticES(std::shared_ptr<CommandBase>* holder, void (*set)(CommandBase*, const T&), ESSetArg<T> value) {
+  if (!holder) throw std::invalid_argument("null command pointer in set static method");
+  TranslateExceptions([&] { set(holder->get(), value); });
+}
+
+}  // namespace Tarv::Qex::detail
+
+/// Declares, inside class `Class`, the four thunks of the member whose accessors are
+/// Get<Name>/Set<Name> and whose type is T.
+#define QEX_ACCESSOR_THUNKS(Class, Name, T)                                                                   \
+  static T Get##Name##Static(const CommandBase* command) {                                                   \
+    return ::Tarv::Qex::detail::GetStatic<Class, T>(command, &Class::Get##Name);                             \
+  }                                                                                                           \
+  static void Set##Name##Static(CommandBase* command, const T& value) {                                      \
+    ::Tarv::Qex::detail::SetStatic<Class, T>(command, &Class::Set##Name, value);                             \
+  }                                                                                                           \
+  static ::Tarv::Qex::detail::ESGetResult<T> Get##Name##StaticES(const std::shared_ptr<CommandBase>* holder) { \
+    return ::Tarv::Qex::detail::GetStaticES<T>(holder, &Class::Get##Name##Static);                           \
+  }                                                                                                           \
+  static void Set##Name##StaticES(std::shared_ptr<CommandBase>* holder, ::Tarv::Qex::detail::ESSetArg<T> value) { \
+    ::Tarv::Qex::detail::SetStaticES<T>(holder, &Class::Set##Name##Static, value);                           \
+  }

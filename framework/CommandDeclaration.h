@@ -1,0 +1,83 @@
+#pragma once
+/// The anatomy every command class shares, as a few declarative lines:
+///
+///   class GetInstanceName : public QEXCommandBase {
+///     QEX_COMMAND(GetInstanceName)
+///     QEX_PROPERTY(GetInstanceName, VizInstanceHolder, Instance, instance_);
+///     QEX_PROPERTY(GetInstanceName, std::wstring, ReturnValue, returnValue_);
+///   };
+///
+/// and in the source, RegisterReflectionInfo() and RunImpl():
+///
+///   RegisterCommandInfo("GetInstanceName", L"...");
+///   QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance", L"...",
+///                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
+///   QEX_REGISTER_RESULT(NonPrimitive, WStringType, L"...", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+///   RegisterArgumentList(*this, {"instance"});
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+#include "ZOLCommandsInfra/ArgumentList.h"
+#include "ZOLCommandsInfra/CommandBase.h"
+#include "framework/AccessorThunks.h"
+#include "framework/PropertyRegistration.h"
+
+/// The static factory, the private constructor (members take their defaults first, the
+/// reflection information is registered last), the destructor and the private overrides.
+/// The class defines RegisterReflectionInfo() and RunImpl().
+#define QEX_COMMAND(Class)                                                        \
+ public:                                                                          \
+  static CommandBase* CreateCommandObject() { return new Class(); }               \
+  ~Class() override = default;                                                    \
+                                                                                  \
+ private:                                                                         \
+  Class() { RegisterReflectionInfo(); }                                           \
+  void RegisterReflectionInfo();                                                  \
+  void RunImpl() override;                                                        \
+  std::uint64_t SizeOfImpl() const override { return sizeof(Class); }
+
+/// A member of type T named `member`, its public accessors Set<Name>/Get<Name> (the setter
+/// takes bool, int and double by value, other types by constant reference) and its four
+/// thunks. A default may follow: QEX_PROPERTY(C, int, ReferenceId, refid_) = -1;
+#define QEX_PROPERTY(Class, T, Name, member)                                          \
+ public:                                                                              \
+  void Set##Name(::Tarv::Qex::detail::ESSetArg<T> value) { member = value; }          \
+  T Get##Name() const { return member; }                                              \
+  QEX_ACCESSOR_THUNKS(Class, Name, T)                                                 \
+                                                                                      \
+ private:                                                                             \
+  T member
+
+/// Registers an argument property (direction In). Kind is Primitive or NonPrimitive.
+#define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)            \
+  this->Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                        \
+      scriptName, description, detailed, CommandBase::In, requirement, &Set##Name##Static, &Get##Name##Static, \
+      &Set##Name##StaticES, &Get##Name##StaticES)
+
+/// Registers the result "returnValue" through the ReturnValue accessors. Kind as above.
+#define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                   \
+  this->Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                     \
+      description, detailed, &SetReturnValueStatic, &GetReturnValueStatic, &SetReturnValueStaticES, \
+      &GetReturnValueStaticES)
+
+namespace Tarv::Qex {
+
+/// Registers one argument list of `names` with an optional conversion function. A friend-free
+/// helper: it reaches the protected registration through a derived accessor.
+class ArgumentListRegistrar : public CommandBase {
+ public:
+  static void Register(CommandBase& command, std::initializer_list<const char*> names,
+                       CommandBase::ConversionFunction conversion) {
+    ArgumentList list;
+    for (const char* name : names) list.AddArgument(name);
+    (command.*(&ArgumentListRegistrar::RegisterArgList))(list, conversion);
+  }
+};
+
+inline void RegisterArgumentList(CommandBase& command, std::initializer_list<const char*> names,
+                                 CommandBase::ConversionFunction conversion = nullptr) {
+  ArgumentListRegistrar::Register(command, names, conversion);
+}
+
+}  // namespace Tarv::Qex

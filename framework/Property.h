@@ -1,0 +1,139 @@
+#pragma once
+/// Typed command properties: Property<T,TypeT> binds one command member of type T to the
+/// strong type TypeT through the member's four accessor thunks. The property is a handle; its
+/// state is the shared PropertyImpl.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "ZOLCommandsInfra/CommandBase.h"
+#include "ZOLCommandsInfra/PropertyBase.h"
+#include "ZOLCommandsInfra/WeakValue.h"
+#include "framework/StrongTypeOptionsProperty.h"
+
+template <class T, class TypeT>
+class PropertyImpl : public PropertyImplBase {
+ public:
+  using SetFunction = void (*)(CommandBase*, const T&);
+  using GetFunction = T (*)(const CommandBase*);
+  using PrimitiveSetESFunction = void (*)(std::shared_ptr<CommandBase>*, T);
+  using PrimitiveGetESFunction = T (*)(const std::shared_ptr<CommandBase>*);
+  using NonPrimitiveSetESFunction = void (*)(std::shared_ptr<CommandBase>*, const T&);
+  using NonPrimitiveGetESFunction = T* (*)(const std::shared_ptr<CommandBase>*);
+
+  /// The primitive form: the script engine passes the value by value.
+  PropertyImpl(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
+               PropertyBase::InOutType direction, PropertyBase::ArgRequirement requirement, CommandBase* command,
+               SetFunction set, GetFunction get, PrimitiveSetESFunction setES, PrimitiveGetESFunction getES)
+      : PropertyImplBase(name, description, detailedDescription, direction, requirement),
+        command_(command),
+        setFunction_(set),
+        getFunction_(get),
+        primitiveSetESFunction_(setES),
+        primitiveGetESFunction_(getES),
+        isESPrimitive_(true) {}
+
+  /// The non-primitive form: in by constant reference, out as a new object the caller owns.
+  PropertyImpl(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
+               PropertyBase::InOutType direction, PropertyBase::ArgRequirement requirement, CommandBase* command,
+               SetFunction set, GetFunction get, NonPrimitiveSetESFunction setES, NonPrimitiveGetESFunction getES)
+      : PropertyImplBase(name, description, detailedDescription, direction, requirement),
+        command_(command),
+        setFunction_(set),
+        getFunction_(get),
+        nonPrimitiveSetESFunction_(setES),
+        nonPrimitiveGetESFunction_(getES),
+        isESPrimitive_(false) {}
+
+  ~PropertyImpl() override = default;
+
+  T Get() const { return getFunction_(command_); }
+  void Set(const T& value) { setFunction_(command_, value); }
+
+  bool CanExtract(const std::shared_ptr<const WeakValue>& value) const override {
+    T converted{};
+    return value && TypeT::Extract(*value, converted);
+  }
+
+  void CopyValueFrom(const PropertyBase& other) override;
+
+  bool SetFromWeakValue(const std::shared_ptr<const WeakValue>& value) override {
+    T converted{};
+    if (!value || !TypeT::Extract(*value, converted)) return false;
+    Set(converted);
+    return true;
+  }
+
+  void GetWeakValue(std::shared_ptr<WeakValue>& out) const override { out = TypeT::CreateWeakValue(Get()); }
+
+  const ZOLCommandsNamespace::StrongTypeBase& GetStrongType() const override { return TypeT::GetInstance(); }
+
+  ZOLGenericFunction GetESGetFunction() const override {
+    return isESPrimitive_ ? reinterpret_cast<ZOLGenericFunction>(primitiveGetESFunction_)
+                          : reinterpret_cast<ZOLGenericFunction>(nonPrimitiveGetESFunction_);
+  }
+  ZOLGenericFunction GetESSetFunction() const override {
+    return isESPrimitive_ ? reinterpret_cast<ZOLGenericFunction>(primitiveSetESFunction_)
+                          : reinterpret_cast<ZOLGenericFunction>(nonPrimitiveSetESFunction_);
+  }
+  bool IsESPrimitive() const override { return isESPrimitive_; }
+
+  ZOLCommandsNamespace::StrongTypePropertyBase CreateStrongTypeProperty() const override {
+    auto* impl = new ZOLCommandsNamespace::StrongTypeOptionsPropertyImpl<T>(GetName(), GetDescription());
+    ZOLCommandsNamespace::StrongTypePropertyBase base(impl);
+    return ZOLCommandsNamespace::StrongTypeProperty<std::shared_ptr<CommandBase>, T>(base);
+  }
+
+ private:
+  CommandBase* command_;  // not owned: the command owns the property
+  SetFunction setFunction_;
+  GetFunction getFunction_;
+  PrimitiveSetESFunction primitiveSetESFunction_ = nullptr;
+  PrimitiveGetESFunction primitiveGetESFunction_ = nullptr;
+  NonPrimitiveSetESFunction nonPrimitiveSetESFunction_ = nullptr;
+  NonPrimitiveGetESFunction nonPrimitiveGetESFunction_ = nullptr;
+  bool isESPrimitive_;
+};
+
+template <class T, class TypeT>
+class Property : public PropertyBase {
+ public:
+  using Impl = PropertyImpl<T, TypeT>;
+
+  explicit Property(std::shared_ptr<PropertyImplBase> impl) : PropertyBase(std::move(impl)) {}
+  Property(const Property& other) = default;
+
+  template <class SetES, class GetES>
+  Property(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
+           PropertyBase::InOutType direction, PropertyBase::ArgRequirement requirement, CommandBase* command,
+           typename Impl::SetFunction set, typename Impl::GetFunction get, SetES setES, GetES getES)
+      : PropertyBase(new Impl(name, description, detailedDescription, direction, requirement, command, set, get, setES,
+                              getES)) {}
+
+  ~Property() override = default;
+
+  /// A property sharing the implementation of `other`, which must be of the same T and TypeT.
+  static Property DownCast(const PropertyBase& other) {
+    std::shared_ptr<PropertyImplBase> impl = PropertyBase::GetImplsPtr(other);
+    if (!impl) throw std::logic_error("Unset Impl while attempting to down-cast.");
+    return Property(impl);
+  }
+
+  Impl* GetImpl() const {
+    std::shared_ptr<PropertyImplBase> impl = PropertyBase::GetImplsPtr(*this);
+    if (!impl) throw std::logic_error("Null impl pointer.");
+    return static_cast<Impl*>(impl.get());
+  }
+
+  T Get() const { return GetImpl()->Get(); }
+};
+
+template <class T, class TypeT>
+void PropertyImpl<T, TypeT>::CopyValueFrom(const PropertyBase& other) {
+  Property<T, TypeT> source = Property<T, TypeT>::DownCast(other);
+  // Reading another member type's implementation as this one would be undefined.
+  if (!dynamic_cast<PropertyImpl*>(PropertyBase::GetImplsPtr(source).get()))
+    throw std::logic_error("CopyValueFrom: property \"" + other.GetName() + "\" holds another member type.");
+  T value = source.Get();
+  Set(value);
+}

@@ -1,0 +1,77 @@
+#pragma once
+/// The bodies of CommandBase's four property registration functions. Each first checks the
+/// command's choice of primitive or non-primitive form against the strong type itself: a
+/// mismatch is an error in the command's declaration and stops its construction.
+#include <stdexcept>
+#include <string>
+
+#include "ZOLCommandsInfra/CommandBase.h"
+#include "framework/Property.h"
+
+namespace Tarv::Qex::detail {
+
+inline void CheckPropertyKind(bool typeIsPrimitive, bool declaredPrimitive, const std::string& name,
+                              const std::string& commandName) {
+  if (typeIsPrimitive == declaredPrimitive) return;
+  throw std::logic_error("You have incorrectly defined a property (" + name + ") of strong command (" + commandName +
+                         (declaredPrimitive ? ") as a primitive type." : ") as a non-primitive type."));
+}
+
+inline void CheckReturnValueKind(bool typeIsPrimitive, bool declaredPrimitive, const std::string& commandName) {
+  if (typeIsPrimitive == declaredPrimitive) return;
+  throw std::logic_error(std::string("You have incorrectly defined the return property ") + " of strong command (" +
+                         commandName + (declaredPrimitive ? ") as a primitive type." : ") as a non-primitive type."));
+}
+
+}  // namespace Tarv::Qex::detail
+
+template <class T, class TypeT>
+void CommandBase::RegisterPrimitiveProperty(const std::string& name, const std::wstring& description,
+                                            const std::wstring& detailedDescription, PropertyBase::InOutType direction,
+                                            PropertyBase::ArgRequirement requirement,
+                                            void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
+                                            void (*setES)(std::shared_ptr<CommandBase>*, T),
+                                            T (*getES)(const std::shared_ptr<CommandBase>*)) {
+  Tarv::Qex::detail::CheckPropertyKind(TypeT::GetInstance().IsESPrimitive(), true, name, GetName());
+  Property<T, TypeT> property(name, description, detailedDescription, direction, requirement, this, set, get, setES,
+                              getES);
+  Register(property);
+}
+
+template <class T, class TypeT>
+void CommandBase::RegisterNonPrimitiveProperty(const std::string& name, const std::wstring& description,
+                                               const std::wstring& detailedDescription,
+                                               PropertyBase::InOutType direction,
+                                               PropertyBase::ArgRequirement requirement,
+                                               void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
+                                               void (*setES)(std::shared_ptr<CommandBase>*, const T&),
+                                               T* (*getES)(const std::shared_ptr<CommandBase>*)) {
+  Tarv::Qex::detail::CheckPropertyKind(TypeT::GetInstance().IsESPrimitive(), false, name, GetName());
+  Property<T, TypeT> property(name, description, detailedDescription, direction, requirement, this, set, get, setES,
+                              getES);
+  Register(property);
+}
+
+template <class T, class TypeT>
+void CommandBase::RegisterPrimitiveReturnValue(const std::wstring& description,
+                                               const std::wstring& detailedDescription,
+                                               void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
+                                               void (*setES)(std::shared_ptr<CommandBase>*, T),
+                                               T (*getES)(const std::shared_ptr<CommandBase>*)) {
+  Tarv::Qex::detail::CheckReturnValueKind(TypeT::GetInstance().IsESPrimitive(), true, GetName());
+  Property<T, TypeT> property("returnValue", description, detailedDescription, CommandBase::Out,
+                              CommandBase::Required, this, set, get, setES, getES);
+  GetReflectionInfo().RegisterReturnValue(property);
+}
+
+template <class T, class TypeT>
+void CommandBase::RegisterNonPrimitiveReturnValue(const std::wstring& description,
+                                                  const std::wstring& detailedDescription,
+                                                  void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
+                                                  void (*setES)(std::shared_ptr<CommandBase>*, const T&),
+                                                  T* (*getES)(const std::shared_ptr<CommandBase>*)) {
+  Tarv::Qex::detail::CheckReturnValueKind(TypeT::GetInstance().IsESPrimitive(), false, GetName());
+  Property<T, TypeT> property("returnValue", description, detailedDescription, CommandBase::Out,
+                              CommandBase::Required, this, set, get, setES, getES);
+  GetReflectionInfo().RegisterReturnValue(property);
+}

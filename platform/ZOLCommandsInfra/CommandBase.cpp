@@ -1,0 +1,44 @@
+#include "ZOLCommandsInfra/CommandBase.h"
+
+#include "ZOLCommandsInfra/WarningLog.h"
+#include "ZOLCommandsInfra/WeakValue.h"
+
+const std::wstring CommandBase::EMPTY_DETAILED_DESCRIPTION;
+
+CommandBase::CommandBase() : reflectionInfo_(std::make_unique<ReflectionInfo>()) {}
+
+CommandBase::CommandBase(const CommandBase& other) : reflectionInfo_(std::make_unique<ReflectionInfo>()) {
+  reflectionInfo_->SetCommandInfo(other.reflectionInfo_->GetScriptName(), other.reflectionInfo_->GetDescription());
+}
+
+CommandBase& CommandBase::operator=(const CommandBase& other) {
+  if (this != &other) {
+    // The properties stay bound to this object; only the naming is taken over.
+    reflectionInfo_->SetCommandInfo(other.reflectionInfo_->GetScriptName(), other.reflectionInfo_->GetDescription());
+  }
+  return *this;
+}
+
+CommandBase::~CommandBase() = default;
+
+bool CommandBase::IsAConstructor() const { return false; }
+
+std::shared_ptr<WeakValue> CommandBase::GetWeakReturnValue() const {
+  std::shared_ptr<WeakValue> value = WeakValue::CreateNullWeakValue();
+  if (const PropertyBase* result = reflectionInfo_->GetReturnValue()) result->GetWeakValue(value);
+  return value;
+}
+
+void CommandBase::RegisterCommandInfo(const std::string& scriptName, const std::wstring& description) {
+  reflectionInfo_->SetCommandInfo(scriptName, description);
+}
+
+void CommandBase::RegisterArgList(ArgumentList& list, ConversionFunction conversion) {
+  reflectionInfo_->RegisterArgList(list, conversion);
+}
+
+void CommandBase::LogWarningMessage(const std::wstring& text, int level) const { ZOLWarningLog::Write(text, level); }
+
+void CommandBase::Register(const PropertyBase& property) { reflectionInfo_->RegisterProperty(property); }
+
+std::string CommandBase::GetCommandName() const { return reflectionInfo_->GetScriptName(); }

@@ -1,0 +1,4 @@
+#include "ZOLCommandsInfra/VORError.h"
+
+VORError::VORError() = default;
+VORError::~VORError() = default;

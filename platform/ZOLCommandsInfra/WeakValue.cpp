@@ -1,0 +1,63 @@
+#include "ZOLCommandsInfra/WeakValue.h"
+
+#include "ZOLCommandsInfra/ContractAssert.h"
+#include "ZOLCommandsInfra/StrongTypeBase.h"
+
+WeakValue::WeakValue() = default;
+
+WeakValue::WeakValue(void*& data, const std::string& typeName, bool takeOwnership)
+    : data_(data), typeName_(typeName), owner_(takeOwnership) {
+  if (takeOwnership) data = nullptr;
+}
+
+WeakValue::~WeakValue() {
+  if (!owner_ || !data_) return;
+  if (typeName_ == GetVectorName()) {
+    delete static_cast<List*>(data_);
+    return;
+  }
+  if (const auto* type = ZOLCommandsNamespace::StrongTypeBase::Find(typeName_)) {
+    type->Delete(data_);
+    return;
+  }
+  ZOLContractAssertImpl(false, "WeakValue owns data of an unknown type", __FILE__, __LINE__);
+}
+
+bool WeakValue::GetData(const std::string& typeName, void*& data) const {
+  if (HasNoType() || typeName != typeName_) return false;
+  data = data_;
+  return true;
+}
+
+const WeakValue::List* WeakValue::GetList() const {
+  if (typeName_ != GetVectorName()) return nullptr;
+  return static_cast<const List*>(data_);
+}
+
+std::shared_ptr<WeakValue> WeakValue::Clone() const {
+  if (HasNoType()) return CreateNullWeakValue();
+  if (const List* list = GetList()) {
+    List copy;
+    copy.reserve(list->size());
+    for (const auto& item : *list) copy.push_back(item ? item->Clone() : CreateNullWeakValue());
+    return CreateList(std::move(copy));
+  }
+  void* data = data_;
+  if (owner_ && data_) {
+    const auto* type = ZOLCommandsNamespace::StrongTypeBase::Find(typeName_);
+    data = type ? type->Duplicate(data_) : nullptr;
+  }
+  return std::make_shared<WeakValue>(data, typeName_, owner_);
+}
+
+const std::string& WeakValue::GetVectorName() {
+  static const std::string name = "VectorOf";
+  return name;
+}
+
+std::shared_ptr<WeakValue> WeakValue::CreateNullWeakValue() { return std::make_shared<WeakValue>(); }
+
+std::shared_ptr<WeakValue> WeakValue::CreateList(List items) {
+  void* data = new List(std::move(items));
+  return std::make_shared<WeakValue>(data, GetVectorName(), true);
+}

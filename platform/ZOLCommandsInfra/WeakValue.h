@@ -1,0 +1,49 @@
+#pragma once
+/// The framework's generic script value: a data pointer, the name of its type and an
+/// ownership flag. A value without type is the undefined script value. Lists are values of
+/// type GetVectorName() whose data is a std::vector of element values.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZOLCommandsInfra/ZOLCommandsNamespace.h"
+
+class TARV_PLATFORM_API WeakValue {
+ public:
+  using List = std::vector<std::shared_ptr<WeakValue>>;
+
+  /// The undefined value.
+  WeakValue();
+  /// Wraps `data` of type `typeName`. When `takeOwnership` is set the value owns the data
+  /// from now on and `data` is set to null; an owned value frees its data through its type.
+  WeakValue(void*& data, const std::string& typeName, bool takeOwnership);
+  ~WeakValue();
+  WeakValue(const WeakValue&) = delete;
+  WeakValue& operator=(const WeakValue&) = delete;
+
+  bool HasNoType() const { return typeName_.empty(); }
+  const std::string& GetTypeName() const { return typeName_; }
+  bool IsOwner() const { return owner_; }
+  void* GetDataPointer() const { return data_; }
+
+  /// Yields the data when the value is of type `typeName`.
+  bool GetData(const std::string& typeName, void*& data) const;
+
+  /// The list of a list value, or null for any other value.
+  const List* GetList() const;
+
+  /// A deep copy: owned data is duplicated through its type, list items one by one.
+  std::shared_ptr<WeakValue> Clone() const;
+
+  /// The type name of list values.
+  static const std::string& GetVectorName();
+  /// A new undefined value.
+  static std::shared_ptr<WeakValue> CreateNullWeakValue();
+  /// A new owning list value of the given items.
+  static std::shared_ptr<WeakValue> CreateList(List items);
+
+ private:
+  void* data_ = nullptr;
+  std::string typeName_;
+  bool owner_ = false;
+};
