@@ -18,7 +18,7 @@ bool EndsWithNoCase(const std::wstring& text, const std::wstring& suffix)
     if (text.size() < suffix.size())
         return false;
     for (std::size_t i = 0; i < suffix.size(); ++i)
-        if (std::towlower(text[text.size() - suffix.size() + i]) != suffix[i])
+        if (static_cast<wchar_t>(std::towlower(static_cast<wint_t>(text[text.size() - suffix.size() + i]))) != suffix[i])
             return false;
     return true;
 }
