@@ -1,0 +1,11 @@
+#include "commands/policy/ModelerUnitsCommands.h"
+
+#include "framework/MessageException.h"
+
+namespace Tarv::Qex {
+
+void RequireORLOContext(const QEXPluginOptions& options) {
+  if (options.GetModelerName() != "ORLO") throw MessageException("option not supported in non ORLO context");
+}
+
+}  // namespace Tarv::Qex
