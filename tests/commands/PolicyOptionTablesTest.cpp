@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PolicyTestSupport.h"
+#include "TarvQex/QEXPluginOptions.h"
 #include "commands/policy/OptionTables.h"
 
 namespace {
