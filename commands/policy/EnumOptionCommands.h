@@ -55,7 +55,6 @@ struct GroupOption {
 template <class Derived, class Row>
 class EnumOptionGetter : public QEXCommandBase {
  public:
-  static CommandBase* CreateCommandObject() { return new Derived(); }
   ~EnumOptionGetter() override = default;
 
   QEX_PROPERTY(EnumOptionGetter, std::wstring, ReturnValue, returnValue_);
@@ -74,7 +73,6 @@ class EnumOptionGetter : public QEXCommandBase {
     const int value = Row::Read(RequirePluginOptions());
     returnValue_ = EnumValueToName(Row::kTable(), value);
   }
-  std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
 /// Sets the option to the value of the name argument; an omitted argument stands for the
@@ -84,7 +82,6 @@ class EnumOptionGetter : public QEXCommandBase {
 template <class Derived, class Row>
 class EnumOptionSetter : public Row::ArgumentBase {
  public:
-  static CommandBase* CreateCommandObject() { return new Derived(); }
   ~EnumOptionSetter() override = default;
 
   QEX_PROPERTY(EnumOptionSetter, bool, ReturnValue, returnValue_) = false;
@@ -115,7 +112,6 @@ class EnumOptionSetter : public Row::ArgumentBase {
     Row::AfterSet(*value);
     returnValue_ = true;
   }
-  std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
 }  // namespace Tarv::Qex

@@ -42,7 +42,6 @@ struct ExportVersionKind : EnumOptionRowDefaults {
 template <class Derived, class Row>
 class ExportVersionList : public QEXCommandBase {
  public:
-  static CommandBase* CreateCommandObject() { return new Derived(); }
   ~ExportVersionList() override = default;
 
   QEX_PROPERTY(ExportVersionList, std::vector<std::wstring>, ReturnValue, returnValue_);
@@ -61,7 +60,6 @@ class ExportVersionList : public QEXCommandBase {
     const EnumInfo table = Row::kTable();
     for (auto entry = table.Begin(); entry != table.End(); ++entry) returnValue_.push_back(WidenBytes(entry->first));
   }
-  std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
 /// The version group's getter and setter of one format.

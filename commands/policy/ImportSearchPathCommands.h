@@ -16,7 +16,6 @@ namespace Tarv::Qex {
 template <class Derived, class Row>
 class SearchPathGetter : public QEXCommandBase {
  public:
-  static CommandBase* CreateCommandObject() { return new Derived(); }
   ~SearchPathGetter() override = default;
 
   QEX_PROPERTY(SearchPathGetter, std::wstring, ReturnValue, returnValue_);
@@ -32,14 +31,12 @@ class SearchPathGetter : public QEXCommandBase {
     RegisterArgumentList(*this, {});
   }
   void RunImpl() override { returnValue_ = (RequirePluginOptions().*Row::kGroup)().GetPaths(); }
-  std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
 /// Hands "paths" to the format group unchanged; the result only says that the call was made.
 template <class Derived, class Row>
 class SearchPathSetter : public QEXCommandBase {
  public:
-  static CommandBase* CreateCommandObject() { return new Derived(); }
   ~SearchPathSetter() override = default;
 
   QEX_PROPERTY(SearchPathSetter, std::wstring, Paths, paths_);
@@ -63,7 +60,6 @@ class SearchPathSetter : public QEXCommandBase {
     (options.*Row::kGroup)().SetPaths(paths_);  // a refused text is not reported
     returnValue_ = true;
   }
-  std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
 /// One row per source format: the option singleton's accessor of its path group.

@@ -15,7 +15,6 @@ namespace Tarv::Qex {
 template <class Derived, class Row>
 class VorelV5FlagGetter : public QEXCommandBase {
  public:
-  static CommandBase* CreateCommandObject() { return new Derived(); }
   ~VorelV5FlagGetter() override = default;
 
   QEX_PROPERTY(VorelV5FlagGetter, bool, ReturnValue, returnValue_) = false;
@@ -31,14 +30,12 @@ class VorelV5FlagGetter : public QEXCommandBase {
     RegisterArgumentList(*this, {});
   }
   void RunImpl() override { returnValue_ = (RequirePluginOptions().GetImportVorelV5().*Row::kGet)(); }
-  std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
 /// Hands "setflag" to the VorelV5 import group; the result is the library's answer.
 template <class Derived, class Row>
 class VorelV5FlagSetter : public QEXCommandBase {
  public:
-  static CommandBase* CreateCommandObject() { return new Derived(); }
   ~VorelV5FlagSetter() override = default;
 
   QEX_PROPERTY(VorelV5FlagSetter, bool, SetFlag, setflag_) = true;
@@ -57,7 +54,6 @@ class VorelV5FlagSetter : public QEXCommandBase {
     RegisterArgumentList(*this, {"setflag"});
   }
   void RunImpl() override { returnValue_ = (RequirePluginOptions().GetImportVorelV5().*Row::kSet)(setflag_); }
-  std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
 struct ImportVorelV5InWorkRow {

@@ -14,7 +14,6 @@ namespace Tarv::Qex {
 template <class Derived, class Row>
 class LoadingFlagGetter : public QEXCommandBase {
  public:
-  static CommandBase* CreateCommandObject() { return new Derived(); }
   ~LoadingFlagGetter() override = default;
 
   QEX_PROPERTY(LoadingFlagGetter, bool, ReturnValue, returnValue_) = false;
@@ -30,7 +29,6 @@ class LoadingFlagGetter : public QEXCommandBase {
     RegisterArgumentList(*this, {});
   }
   void RunImpl() override { returnValue_ = Row::Flag::Read(); }
-  std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
 struct GetFlattenAssembliesRow {

@@ -14,4 +14,8 @@ const std::wstring& SetGraphicalModeRow::OnDetailedDescription() {
   return text;
 }
 
+QEX_DEFINE_FAMILY_COMMAND(SetFlattenAssemblies)
+QEX_DEFINE_FAMILY_COMMAND(SetGraphicalMode)
+QEX_DEFINE_FAMILY_COMMAND(SetDynamicLoad)
+
 }  // namespace Tarv::Qex

@@ -16,7 +16,6 @@ namespace Tarv::Qex {
 template <class Derived, class Row>
 class LoadingFlagSwitch : public QEXCommandBase {
  public:
-  static CommandBase* CreateCommandObject() { return new Derived(); }
   ~LoadingFlagSwitch() override = default;
 
   QEX_PROPERTY(LoadingFlagSwitch, bool, On, on_) = Row::kOnDefault;
@@ -39,7 +38,6 @@ class LoadingFlagSwitch : public QEXCommandBase {
     returnValue_ = on_;
     Row::AfterWrite(on_);
   }
-  std::uint64_t SizeOfImpl() const override { return sizeof(Derived); }
 };
 
 /// A row whose argument has no detailed description and that does nothing after the write.

@@ -8,4 +8,7 @@ void RequireORLOContext(const QEXPluginOptions& options) {
   if (options.GetModelerName() != "ORLO") throw MessageException("option not supported in non ORLO context");
 }
 
+QEX_DEFINE_FAMILY_COMMAND(SetModelerUnitsOrlo)
+QEX_DEFINE_FAMILY_COMMAND(GetModelerUnitsOrlo)
+
 }  // namespace Tarv::Qex
