@@ -18,8 +18,9 @@ mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
 if [ ! -f "$prefix/.qex-ready" ]; then
-  # The registry reaches the disk when the server ends: wait for that.
-  if "$wine" wineboot --init </dev/null >/dev/null 2>&1 9>&- && "$wineserver" -w 9>&- &&
+  # The registry reaches the disk when the server ends; ending it now (-k) is quicker than
+  # waiting for it to end by itself, and no other program uses the new prefix yet.
+  if "$wine" wineboot --init </dev/null >/dev/null 2>&1 9>&- && { "$wineserver" -k 9>&- || true; } &&
      [ -f "$prefix/system.reg" ]; then
     touch "$prefix/.qex-ready"
   else
