@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
+#include "commands/policy/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
@@ -11,8 +12,8 @@
 namespace Tarv::Qex {
 
 class QEX_EXPORT GetModeler : public QEXCommandBase {
-  QEX_COMMAND(GetModeler)
-  QEX_PROPERTY(GetModeler, std::wstring, ReturnValue, returnValue_);
+  QEX_EXPORTED_COMMAND(GetModeler)
+  QEX_EXPORTED_PROPERTY(GetModeler, std::wstring, ReturnValue, returnValue_);
 };
 
 }  // namespace Tarv::Qex

@@ -4,6 +4,8 @@
 
 namespace Tarv::Qex {
 
+QEX_DEFINE_EXPORTED_PROPERTY(IsBREPLoaded, bool, ReturnValue, returnValue_)
+
 CommandBase* IsBREPLoaded::CreateCommandObject() { return new IsBREPLoaded(); }
 
 IsBREPLoaded::IsBREPLoaded() { RegisterReflectionInfo(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
+#include "commands/policy/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
@@ -20,7 +21,7 @@ class QEX_EXPORT IsBREPLoaded : public QEXCommandBase {
   ~IsBREPLoaded() override;
   std::uint64_t SizeOfImpl() const override;
 
-  QEX_PROPERTY(IsBREPLoaded, bool, ReturnValue, returnValue_) = false;
+  QEX_EXPORTED_PROPERTY(IsBREPLoaded, bool, ReturnValue, returnValue_) = false;
 
  private:
   void RegisterReflectionInfo();

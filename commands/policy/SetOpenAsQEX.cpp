@@ -5,6 +5,10 @@
 
 namespace Tarv::Qex {
 
+QEX_DEFINE_EXPORTED_COMMAND(SetOpenAsQEX)
+QEX_DEFINE_EXPORTED_PROPERTY(SetOpenAsQEX, bool, SetFlag, setflag_)
+QEX_DEFINE_EXPORTED_PROPERTY(SetOpenAsQEX, std::wstring, ReturnValue, returnValue_)
+
 void SetOpenAsQEX::RegisterReflectionInfo() {
   RegisterCommandInfo("SetOpenAsQEX", L"Sets the QEX preference option 'OpenAsQEX' from command line.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, SetFlag, "setflag",

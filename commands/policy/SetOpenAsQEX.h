@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
+#include "commands/policy/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
@@ -10,9 +11,9 @@
 namespace Tarv::Qex {
 
 class QEX_EXPORT SetOpenAsQEX : public QEXCommandBase {
-  QEX_COMMAND(SetOpenAsQEX)
-  QEX_PROPERTY(SetOpenAsQEX, bool, SetFlag, setflag_) = false;
-  QEX_PROPERTY(SetOpenAsQEX, std::wstring, ReturnValue, returnValue_);
+  QEX_EXPORTED_COMMAND(SetOpenAsQEX)
+  QEX_EXPORTED_PROPERTY(SetOpenAsQEX, bool, SetFlag, setflag_) = false;
+  QEX_EXPORTED_PROPERTY(SetOpenAsQEX, std::wstring, ReturnValue, returnValue_);
 };
 
 }  // namespace Tarv::Qex

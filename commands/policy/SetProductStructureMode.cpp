@@ -5,6 +5,10 @@
 
 namespace Tarv::Qex {
 
+QEX_DEFINE_EXPORTED_COMMAND(SetProductStructureMode)
+QEX_DEFINE_EXPORTED_PROPERTY(SetProductStructureMode, bool, SetFlag, setflag_)
+QEX_DEFINE_EXPORTED_PROPERTY(SetProductStructureMode, bool, ReturnValue, returnValue_)
+
 void SetProductStructureMode::RegisterReflectionInfo() {
   RegisterCommandInfo("SetProductStructureMode",
                       L"Sets the QEX setting to open all models as Product Structure Document.");

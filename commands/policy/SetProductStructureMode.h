@@ -1,6 +1,7 @@
 #pragma once
 /// "SetProductStructureMode": writes the open-as-QEX setting and logs what it means.
 #include "ZOLCommandsInfra/StandardTypes.h"
+#include "commands/policy/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
@@ -8,9 +9,9 @@
 namespace Tarv::Qex {
 
 class QEX_EXPORT SetProductStructureMode : public QEXCommandBase {
-  QEX_COMMAND(SetProductStructureMode)
-  QEX_PROPERTY(SetProductStructureMode, bool, SetFlag, setflag_) = false;
-  QEX_PROPERTY(SetProductStructureMode, bool, ReturnValue, returnValue_) = false;
+  QEX_EXPORTED_COMMAND(SetProductStructureMode)
+  QEX_EXPORTED_PROPERTY(SetProductStructureMode, bool, SetFlag, setflag_) = false;
+  QEX_EXPORTED_PROPERTY(SetProductStructureMode, bool, ReturnValue, returnValue_) = false;
 };
 
 }  // namespace Tarv::Qex
