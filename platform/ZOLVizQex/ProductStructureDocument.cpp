@@ -350,14 +350,14 @@ public:
                 stack.pop_back();
                 if (!empty) {
                     out += "\n";
-                    Indent(stack.size(), out);
+                    Indent(stack.size() + 1, out);
                 }
                 out += stack.empty() ? "]" : "]}";
                 continue;
             }
             const VizPSEntry* entry = (*frame.list)[frame.next];
             out += frame.next++ == 0 ? "\n" : ",\n";
-            Indent(stack.size(), out);
+            Indent(stack.size() + 1, out);
             if (entry == nullptr) {
                 out += "null";
                 continue;
@@ -394,6 +394,7 @@ private:
                 KeyOf(m_pmiKeys, entry.GetVizPMIContainer()), KeyOf(m_partKeys, entry.GetVizPartContainer())};
     }
 
+    // Indentation stops growing at a fixed depth, so that very deep trees stay linear in size.
     static void Indent(std::size_t depth, std::string& out) { out.append(2 * std::min<std::size_t>(depth, 32), ' '); }
 
     static void Link(OrderedJson& j, const char* field, const std::optional<int>& own, const std::optional<int>& row)
