@@ -1,0 +1,44 @@
+#include "commands/document/GetInstanceChildren.h"
+
+#include <string>
+
+#include "ZOLVizQex/VizPSEntry.h"
+#include "ZOLVizQex/VizProductStructure.h"
+#include "commands/document/InstanceCheck.h"
+
+namespace Tarv::Qex {
+
+void GetInstanceChildren::RegisterReflectionInfo() {
+  RegisterCommandInfo("GetInstanceChildren", L"Returns the input Instance's children.");
+  QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance",
+                        L"The instance of the Product Structure. If not passed then it returns the children at root "
+                        L"level.",
+                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Optional);
+  QEX_REGISTER_RESULT(NonPrimitive, VectorOfVizInstanceType, L"A list of Instances.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {"instance"});
+}
+
+// A holder without entry (the argument left out, or a default holder) stands for the top
+// level, so "No Input Instance" never comes from here; a part's children are listed like any
+// other entry's.
+void GetInstanceChildren::RunImpl() {
+  const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
+  const std::vector<VizBridgeZolQex::VizPSEntry*>* children = &productStructure.GetChildren();
+  std::vector<std::wstring> basePath;
+  if (instance_.entry) {
+    RequireInstanceInDocument(instance_, productStructure);
+    children = &instance_.entry->GetChildren();
+    basePath = instance_.path;
+  }
+  for (VizBridgeZolQex::VizPSEntry* child : *children) {
+    if (!child) continue;
+    VizInstanceHolder holder(child, child->GetProductStructure());
+    holder.path.reserve(basePath.size() + 1);
+    holder.path = basePath;
+    holder.path.push_back(child->GetInstanceName());
+    returnValue_.push_back(std::move(holder));
+  }
+}
+
+}  // namespace Tarv::Qex

@@ -1,0 +1,55 @@
+#include "commands/document/GetInstances.h"
+
+#include <string>
+
+#include "ZOLCommandsInfra/StandardTypes.h"
+#include "ZOLVizCore/AVizContainer.h"
+#include "ZOLVizCore/VizContainer.h"
+#include "ZOLVizQex/VizPartContainer.h"
+#include "ZOLVizQex/VizProductStructure.h"
+#include "commands/document/ProductStructureWalk.h"
+
+namespace Tarv::Qex {
+
+namespace {
+
+// The visualization container's reference ID, else the part container's, else 0.
+int InstanceReferenceId(const VizBridgeZolQex::VizPSEntry& entry) {
+  if (const ZOLVizCore::AVizContainer* container = entry.GetVizContainer()) return container->GetRefID();
+  if (const ZOLVizCore::AVizContainer* container = entry.GetVizPartContainer()) return container->GetRefID();
+  return 0;
+}
+
+}  // namespace
+
+void GetInstances::RegisterReflectionInfo() {
+  RegisterCommandInfo("GetInstances", L"Returns a list of Instances associated with the input Reference.");
+  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
+                        L"The Reference ID in the Product Structure; if not specified, returns Instances of all "
+                        L"References.",
+                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Optional);
+  QEX_REGISTER_RESULT(NonPrimitive, VectorOfVizInstanceType, L"A list of Instances.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {"refid"});
+}
+
+// Pre-order over every non-part entry's children; a negative refid selects every instance. The
+// walk keeps one path and cuts it back to the entry's depth, so that each holder gets a copy of
+// the names from the top level down to its entry.
+void GetInstances::RunImpl() {
+  const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
+  const int wanted = refid_;
+  std::vector<std::wstring> path;
+  WalkPreOrder(productStructure.GetChildren(), [&](VizBridgeZolQex::VizPSEntry& entry, std::size_t depth) {
+    path.resize(depth);
+    path.push_back(entry.GetInstanceName());
+    if (wanted < 0 || InstanceReferenceId(entry) == wanted) {
+      VizInstanceHolder holder(&entry, entry.GetProductStructure());
+      holder.path = path;
+      returnValue_.push_back(std::move(holder));
+    }
+    return entry.IsPart() ? WalkStep::SkipChildren : WalkStep::Descend;
+  });
+}
+
+}  // namespace Tarv::Qex
