@@ -1,0 +1,102 @@
+// The generic call path: module and command look-up, argument-list selection by count, named
+// values (optional ones through the options constructor), conversion functions, the result.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "support/SampleCommands.h"
+#include "ZOLCommandsInfra/CommandInvoker.h"
+#include "module/CommandFactories.h"
+
+namespace {
+
+using ZOLCommandsNamespace::BoolType;
+using ZOLCommandsNamespace::DoubleType;
+using ZOLCommandsNamespace::IntType;
+using ZOLCommandsNamespace::WStringType;
+
+void InitChild(ZOLStrongModule& module) { Tarv::Qex::RegisterCommand<sample::Flag>(module); }
+
+void InitRoot(ZOLStrongModule& module) {
+  Tarv::Qex::RegisterCommand<sample::Echo>(module);
+  module.AddAndInitialize(std::make_shared<ZOLStrongModule>("child_module", L"Child", "Child", &InitChild, nullptr));
+}
+
+struct InvokerFixture : ::testing::Test {
+  InvokerFixture() { root->Initialize(); }
+  std::shared_ptr<ZOLStrongModule> root =
+      std::make_shared<ZOLStrongModule>("root_module", L"Root", "Root", &InitRoot, nullptr);
+
+  std::wstring Echo(const CommandCall& call) {
+    std::wstring text;
+    auto result = CommandInvoker::Invoke(*root, "Root", "echo", call);
+    EXPECT_TRUE(WStringType::Extract(*result, text));
+    return text;
+  }
+  static std::string Refusal(const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    return "(accepted)";
+  }
+};
+
+TEST_F(InvokerFixture, FindsModulesByShortNamePath) {
+  EXPECT_EQ(&CommandInvoker::FindModule(*root, "Root"), root.get());
+  EXPECT_EQ(CommandInvoker::FindModule(*root, "Root.Child").GetName(), "child_module");
+  EXPECT_EQ(Refusal([&] { CommandInvoker::FindModule(*root, "Root.Nope"); }), "unknown module \"Root.Nope\"");
+  EXPECT_EQ(Refusal([&] { CommandInvoker::FindModule(*root, "Child"); }), "unknown module \"Child\"");
+  EXPECT_EQ(Refusal([&] { CommandInvoker::Invoke(*root, "Root", "nope", {}); }),
+            "module \"Root\" has no command \"nope\"");
+}
+
+TEST_F(InvokerFixture, PositionalValuesSelectTheListOfThatLength) {
+  EXPECT_EQ(Echo({{WStringType::CreateWeakValue(L"ab"), IntType::CreateWeakValue(3)}, {}}), L"ababab");
+  // A trailing optional argument may be left out.
+  EXPECT_EQ(Echo({{WStringType::CreateWeakValue(L"ab")}, {}}), L"abab");
+}
+
+TEST_F(InvokerFixture, TheMatchedListsConversionFunctionRunsBeforeTheCommand) {
+  sample::Echo::conversions = 0;
+  Echo({{}, {{"text", WStringType::CreateWeakValue(L"x")}}});
+  EXPECT_EQ(sample::Echo::conversions, 1);
+  Echo({{WStringType::CreateWeakValue(L"x")}, {}});
+  EXPECT_EQ(sample::Echo::conversions, 1);
+}
+
+TEST_F(InvokerFixture, NamedValuesFillRequiredAndOptionalProperties) {
+  EXPECT_EQ(Echo({{}, {{"text", WStringType::CreateWeakValue(L"z")}, {"count", IntType::CreateWeakValue(4)}}}),
+            L"zzzz");
+  const auto* echo = root->FindCommand("echo");
+  ASSERT_NE(echo, nullptr);
+  EXPECT_NE(echo->optionsFactory, nullptr);
+}
+
+TEST_F(InvokerFixture, RefusesWhatTheCommandCannotTake) {
+  EXPECT_EQ(Refusal([&] { Echo({{IntType::CreateWeakValue(1)}, {}}); }),
+            "echo: argument \"text\" expects a value of type WString");
+  EXPECT_EQ(Refusal([&] { Echo({{WStringType::CreateWeakValue(L"a"), DoubleType::CreateWeakValue(1.5)}, {}}); }),
+            "echo: argument \"count\" expects a value of type Int");
+  EXPECT_EQ(Refusal([&] { Echo({{}, {{"count", BoolType::CreateWeakValue(true)}}}); }),
+            "echo: argument \"count\" expects a value of type Int");
+  EXPECT_EQ(Refusal([&] { Echo({{}, {{"colour", IntType::CreateWeakValue(1)}}}); }), "echo: no argument \"colour\"");
+  EXPECT_EQ(Refusal([&] { Echo({{}, {{"returnValue", WStringType::CreateWeakValue(L"x")}}}); }),
+            "echo: no argument \"returnValue\"");
+  EXPECT_EQ(Refusal([&] {
+              CommandInvoker::Invoke(*root, "Root.Child", "flag", {{IntType::CreateWeakValue(1)}, {}});
+            }),
+            "flag: no form takes 1 argument");
+}
+
+TEST_F(InvokerFixture, ReadsThePrimitiveResultBack) {
+  auto result = CommandInvoker::Invoke(*root, "Root.Child", "flag", {});
+  bool flag = false;
+  ASSERT_TRUE(BoolType::Extract(*result, flag));
+  EXPECT_TRUE(flag);
+}
+
+}  // namespace

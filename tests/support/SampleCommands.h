@@ -1,0 +1,115 @@
+#pragma once
+// Small commands of the framework tests' own, where no real command shows a behaviour.
+#include <string>
+#include <vector>
+
+#include "ZOLCommands/VectorTypes.h"
+#include "ZOLCommandsInfra/StandardTypes.h"
+#include "framework/CommandDeclaration.h"
+
+namespace sample {
+
+/// A wide-string type that claims to be primitive, and an int type that claims not to be:
+/// both make the registration functions refuse a declaration.
+class PrimitiveTextType : public ZOLCommandsNamespace::detail::BasicStrongType<std::wstring> {
+ public:
+  static const PrimitiveTextType& GetInstance();
+  static bool Extract(const WeakValue& value, std::wstring& out) { return GetInstance().ExtractValue(value, out); }
+  static std::shared_ptr<WeakValue> CreateWeakValue(const std::wstring& value) { return GetInstance().Wrap(value); }
+
+ private:
+  PrimitiveTextType();
+};
+
+class NonPrimitiveIntType : public ZOLCommandsNamespace::detail::BasicStrongType<int> {
+ public:
+  static const NonPrimitiveIntType& GetInstance();
+  static bool Extract(const WeakValue& value, int& out) { return GetInstance().ExtractValue(value, out); }
+  static std::shared_ptr<WeakValue> CreateWeakValue(const int& value) { return GetInstance().Wrap(value); }
+
+ private:
+  NonPrimitiveIntType();
+};
+
+/// "echo": a required text, an optional count and a text result (the text repeated).
+class Echo : public CommandBase {
+  QEX_COMMAND(Echo)
+  QEX_PROPERTY(Echo, std::wstring, Text, text_);
+  QEX_PROPERTY(Echo, int, Count, count_) = 2;
+  QEX_PROPERTY(Echo, std::wstring, ReturnValue, returnValue_);
+
+ public:
+  static int liveObjects;
+  static int constructions;
+  static int conversions;
+  static void CountConversion(CommandBase*) { ++conversions; }
+
+ private:
+  struct Counter {
+    Counter() { ++liveObjects, ++constructions; }
+    Counter(const Counter&) : Counter() {}
+    ~Counter() { --liveObjects; }
+  } counter_;
+};
+
+/// "flag": no arguments, a bool result.
+class Flag : public CommandBase {
+  QEX_COMMAND(Flag)
+  QEX_PROPERTY(Flag, bool, ReturnValue, returnValue_) = false;
+
+ public:
+  static int liveObjects;
+  static int constructions;
+
+ private:
+  struct Counter {
+    Counter() { ++liveObjects, ++constructions; }
+    Counter(const Counter&) : Counter() {}
+    ~Counter() { --liveObjects; }
+  } counter_;
+};
+
+/// "other": a class that Echo's thunks must refuse.
+class Other : public CommandBase {
+  QEX_COMMAND(Other)
+  QEX_PROPERTY(Other, double, ReturnValue, returnValue_) = 0.0;
+};
+
+/// "thrower": its result getter throws what `kind` selects, with `message`.
+class Thrower : public CommandBase {
+  QEX_COMMAND(Thrower)
+
+ public:
+  enum Kind { None, Runtime, Logic, BadAlloc, Vor, Foreign };
+  std::wstring GetReturnValue() const;
+  void SetReturnValue(const std::wstring& value);
+  QEX_ACCESSOR_THUNKS(Thrower, ReturnValue, std::wstring)
+  static Kind kind;
+  static std::string message;
+  static VORError* vorError;
+};
+
+/// Declarations that the registration functions refuse.
+class WrongArgumentKind : public CommandBase {
+  QEX_COMMAND(WrongArgumentKind)
+  QEX_PROPERTY(WrongArgumentKind, std::wstring, Name, name_);
+  QEX_PROPERTY(WrongArgumentKind, bool, ReturnValue, returnValue_) = false;
+};
+
+class WrongResultKind : public CommandBase {
+  QEX_COMMAND(WrongResultKind)
+  QEX_PROPERTY(WrongResultKind, int, ReturnValue, returnValue_) = 0;
+};
+
+class WrongPrimitiveArgument : public CommandBase {
+  QEX_COMMAND(WrongPrimitiveArgument)
+  QEX_PROPERTY(WrongPrimitiveArgument, int, Level, level_) = 0;
+  QEX_PROPERTY(WrongPrimitiveArgument, bool, ReturnValue, returnValue_) = false;
+};
+
+class WrongNonPrimitiveResult : public CommandBase {
+  QEX_COMMAND(WrongNonPrimitiveResult)
+  QEX_PROPERTY(WrongNonPrimitiveResult, std::wstring, ReturnValue, returnValue_);
+};
+
+}  // namespace sample
