@@ -19,11 +19,11 @@ void AddChild(ZOLStrongModule& parent, const char* name, const wchar_t* descript
 }  // namespace
 
 void InitQexCommandsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // module.Register(VizElementType::GetInstance());
-  // module.Register(VectorOfVizElementType::GetInstance());
-  // module.Register(VizInstanceType::GetInstance());
-  // module.Register(VectorOfVizInstanceType::GetInstance());
-  // module.Register(QEXPickRayType::GetInstance());
+  module.Register(VizElementType::GetInstance());
+  module.Register(VectorOfVizElementType::GetInstance());
+  module.Register(VizInstanceType::GetInstance());
+  module.Register(VectorOfVizInstanceType::GetInstance());
+  module.Register(QEXPickRayType::GetInstance());
   // RegisterCommand<ActivateCaptureOrView>(module);
   // RegisterCommand<GetBREPStatistics>(module);
   RegisterCommand<GetDocumentInfo>(module);

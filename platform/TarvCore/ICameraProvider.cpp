@@ -1,0 +1,7 @@
+#include "TarvCore/ICameraProvider.h"
+
+namespace TarvCore {
+
+ICameraProvider::~ICameraProvider() = default;
+
+} // namespace TarvCore

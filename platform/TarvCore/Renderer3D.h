@@ -1,0 +1,44 @@
+#pragma once
+/// The session's 3D renderer for one content kind: entity and render ids, related ids, tooltips.
+#include "PlatformExport.h"
+#include "TarvCore/CallLog.h"
+#include "ZOLVizCore/EntityId.h"
+#include "ZOLVizCore/RenderId.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace TarvCore {
+
+/// Maps entity ids to render ids, groups render ids that belong together and gives each render
+/// id a tooltip. What it does not know it answers with false (or a default tooltip).
+class TARV_PLATFORM_API Renderer3D {
+public:
+    explicit Renderer3D(SharedCallLog log = nullptr);
+    Renderer3D(const Renderer3D&) = delete;
+    Renderer3D& operator=(const Renderer3D&) = delete;
+    virtual ~Renderer3D();
+
+    /// The render id registered for the entity; false when there is none.
+    virtual bool EntityToRenderId(const ZOLVizCore::EntityId& entity, ZOLVizCore::RenderId& renderId);
+    /// The render ids that show together with `renderId` (itself first): the registered group,
+    /// or the id alone. False for an empty id or an id registered as having no group.
+    virtual bool GetRelatedRenderIds(const ZOLVizCore::RenderId& renderId, std::vector<ZOLVizCore::RenderId>& related);
+    /// The registered tooltip, or "RenderId <n>" ("RenderId -" for an empty id).
+    virtual std::wstring GetTooltip(const ZOLVizCore::RenderId& renderId);
+
+    void MapEntity(const ZOLVizCore::EntityId& entity, const ZOLVizCore::RenderId& renderId);
+    /// Registers the group of `renderId`; an empty group makes GetRelatedRenderIds answer false.
+    void SetRelatedRenderIds(const ZOLVizCore::RenderId& renderId, std::vector<ZOLVizCore::RenderId> related);
+    void SetTooltip(const ZOLVizCore::RenderId& renderId, const std::wstring& tooltip);
+    CallLog& GetCallLog();
+
+private:
+    SharedCallLog m_log;
+    std::map<ZOLVizCore::EntityId, ZOLVizCore::RenderId> m_entities;
+    std::map<ZOLVizCore::RenderId, std::vector<ZOLVizCore::RenderId>> m_related;
+    std::map<ZOLVizCore::RenderId, std::wstring> m_tooltips;
+};
+
+} // namespace TarvCore

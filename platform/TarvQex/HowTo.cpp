@@ -1,0 +1,80 @@
+#include "TarvQex/HowTo.h"
+
+#include "TarvCore/ASession.h"
+#include "TarvCore/Renderer.h"
+#include "ZOLVizCore/VizPMIContainer.h"
+#include "ZOLVizQex/VizProductStructure.h"
+#include "TarvQex/PartWriter.h"
+
+namespace Tarv::Qex {
+
+namespace {
+
+/// The PMI container that lists the collection, or null.
+template <class Collection>
+ZOLVizCore::VizPMIContainer* OwnerOf(const VizBridgeZolQex::VizProductStructure& ps, const Collection* collection,
+                                     const std::vector<Collection*>& (ZOLVizCore::VizPMIContainer::*list)() const)
+{
+    for (const auto& keyed : ps.GetAllVizPMIContainers()) {
+        ZOLVizCore::VizPMIContainer* container = keyed.second;
+        if (container == nullptr)
+            continue;
+        for (const Collection* member : (container->*list)())
+            if (member == collection)
+                return container;
+    }
+    return nullptr;
+}
+
+/// Marks the collection, shows (or hides) its PMI and tells the renderer.
+void Activate(TarvCore::ASession& session, ZOLVizCore::VizPMIContainer& container,
+              ZOLVizCore::VizPMICollection& collection, bool on)
+{
+    collection.SetActive(on);
+    for (ZOLVizCore::VizPMI* pmi : container.GetVizPMIs())
+        if (pmi != nullptr && collection.IsMember(pmi->GetMechanicalID()))
+            pmi->SetHidden(!on);
+    ZOLVizCore::RenderId renderId;
+    if (collection.Get3DRenderID(renderId))
+        if (TarvCore::Renderer* renderer = session.GetRenderer())
+            renderer->SetActive(renderId, on);
+}
+
+} // namespace
+
+bool HowToActivateView(TarvCore::ASession* session, VizBridgeZolQex::VizProductStructure* ps, ZOLVizCore::VizView* view,
+                       bool on)
+{
+    if (session == nullptr || ps == nullptr || view == nullptr)
+        return false;
+    ZOLVizCore::VizPMIContainer* container = OwnerOf(*ps, view, &ZOLVizCore::VizPMIContainer::GetViews);
+    if (container == nullptr)
+        return false;
+    Activate(*session, *container, *view, on);
+    return true;
+}
+
+bool HowToActivateCapture(TarvCore::ASession* session, VizBridgeZolQex::VizProductStructure* ps,
+                          ZOLVizCore::VizCapture* capture, bool on)
+{
+    if (session == nullptr || ps == nullptr || capture == nullptr)
+        return false;
+    ZOLVizCore::VizPMIContainer* container = OwnerOf(*ps, capture, &ZOLVizCore::VizPMIContainer::GetCaptures);
+    if (container == nullptr)
+        return false;
+    if (on)
+        for (ZOLVizCore::VizCapture* other : container->GetCaptures())
+            if (other != nullptr && other != capture && other->IsActive())
+                Activate(*session, *container, *other, false);
+    Activate(*session, *container, *capture, on);
+    return true;
+}
+
+bool HowToSaveVizReferenceAsPart(const int& refId, VizBridgeZolQex::VizProductStructure& ps,
+                                 VizBridgeZolQex::VizModelerServices& services, ZOLQexPolicy* policy,
+                                 const std::wstring& path, std::wstring& error, std::vector<std::wstring>& written)
+{
+    return WriteReferenceAsPart(refId, ps, services, policy, path, error, written);
+}
+
+} // namespace Tarv::Qex

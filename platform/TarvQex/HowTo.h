@@ -1,0 +1,46 @@
+#pragma once
+/// Helpers of the QEX plug-in: activating captures and annotation views, saving a reference.
+#include "PlatformExport.h"
+
+#include <string>
+#include <vector>
+
+class ZOLQexPolicy;
+
+namespace TarvCore {
+class ASession;
+}
+namespace ZOLVizCore {
+class VizCapture;
+class VizView;
+} // namespace ZOLVizCore
+namespace VizBridgeZolQex {
+class VizModelerServices;
+class VizProductStructure;
+} // namespace VizBridgeZolQex
+
+namespace Tarv::Qex {
+
+/// Activates (on) or deactivates the annotation view: marks it, shows or hides the PMI that it
+/// lists (by mechanical ID, in the same PMI container) and marks its render id active or
+/// inactive in the session's renderer. False when an argument is null or the view does not
+/// belong to the product structure.
+TARV_PLATFORM_API bool HowToActivateView(TarvCore::ASession* session, VizBridgeZolQex::VizProductStructure* ps,
+                                         ZOLVizCore::VizView* view, bool on);
+
+/// The same for a capture; activating a capture deactivates the other captures of its container.
+TARV_PLATFORM_API bool HowToActivateCapture(TarvCore::ASession* session, VizBridgeZolQex::VizProductStructure* ps,
+                                            ZOLVizCore::VizCapture* capture, bool on);
+
+/// Writes the reference with that key (its containers, and the name and colour of its first
+/// instance) as a part document at `path`, in the product-structure document format. With a
+/// policy, the document's modeler units are the policy's Orlo export units. `written` receives
+/// the path of the file written. False, with a readable text in `error`, when the product
+/// structure has neither an instance nor a container of that reference, or the file cannot be
+/// written.
+TARV_PLATFORM_API bool HowToSaveVizReferenceAsPart(const int& refId, VizBridgeZolQex::VizProductStructure& ps,
+                                                   VizBridgeZolQex::VizModelerServices& services, ZOLQexPolicy* policy,
+                                                   const std::wstring& path, std::wstring& error,
+                                                   std::vector<std::wstring>& written);
+
+} // namespace Tarv::Qex

@@ -1,0 +1,52 @@
+#include "TarvQex/QEXContent.h"
+
+#include "TarvQex/VisualPicker.h"
+#include "ZOLVizQex/VizModelerServices.h"
+#include "ZOLVizQex/VizProductStructure.h"
+
+namespace Tarv::Qex {
+
+QEXContent::QEXContent() = default;
+
+QEXContent::~QEXContent()
+{
+    // Newest first, mirroring the order of loading.
+    while (!m_structures.empty())
+        m_structures.pop_back();
+}
+
+TarvCore::ContentType QEXContent::GetContentType() const { return TarvCore::ContentType(TarvCore::ContentType::QEX); }
+
+VizBridgeZolQex::VizProductStructure* QEXContent::GetProductStructure() const { return m_productStructure; }
+VizBridgeZolQex::VizModelerServices* QEXContent::GetModelerServices() const { return m_services; }
+
+bool QEXContent::PickVisual(const ZOLVizCore::Ray& ray, ZOLVizCore::VizElement*& element,
+                            VizBridgeZolQex::VizPSEntry*& entry) const
+{
+    if (m_productStructure == nullptr)
+        return false;
+    const VisualHit hit = PickNearest(*m_productStructure, ray);
+    if (hit.element == nullptr && hit.entry == nullptr)
+        return false;
+    element = hit.element;
+    entry = hit.entry;
+    return true;
+}
+
+VizBridgeZolQex::VizProductStructure* QEXContent::SetProductStructure(std::unique_ptr<VizBridgeZolQex::VizProductStructure> ps)
+{
+    m_productStructure = ps.get();
+    if (ps)
+        m_structures.push_back(std::move(ps));
+    return m_productStructure;
+}
+
+VizBridgeZolQex::VizModelerServices* QEXContent::SetModelerServices(std::unique_ptr<VizBridgeZolQex::VizModelerServices> services)
+{
+    m_services = services.get();
+    if (services)
+        m_allServices.push_back(std::move(services));
+    return m_services;
+}
+
+} // namespace Tarv::Qex

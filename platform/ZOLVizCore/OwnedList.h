@@ -1,0 +1,33 @@
+#pragma once
+/// A list of element pointers that owns what it points to; nulls are kept as list items.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace ZOLVizCore {
+
+/// The ordered pointer list that the library hands out by const reference, plus its ownership.
+/// A null item stays in the list at its place.
+template <class T>
+class OwnedList {
+public:
+    const std::vector<T*>& Items() const { return m_items; }
+    std::size_t Size() const { return m_items.size(); }
+
+    /// Appends the item (null allowed) and returns it.
+    T* Add(std::unique_ptr<T> item)
+    {
+        T* raw = item.get();
+        m_items.reserve(m_items.size() + 1);
+        if (item)
+            m_owned.push_back(std::move(item));
+        m_items.push_back(raw);
+        return raw;
+    }
+
+private:
+    std::vector<T*> m_items;
+    std::vector<std::unique_ptr<T>> m_owned;
+};
+
+} // namespace ZOLVizCore

@@ -1,0 +1,31 @@
+#pragma once
+/// The modeler services of a QEX content: access to the B-rep of parts.
+#include "PlatformExport.h"
+
+#include <string>
+
+namespace VizBridgeZolQex {
+
+class VizPartContainer;
+
+/// Reads the B-rep of part containers.
+class TARV_PLATFORM_API VizModelerServices {
+public:
+    explicit VizModelerServices(const std::string& modelerName = "ORLO");
+    VizModelerServices(const VizModelerServices&) = delete;
+    VizModelerServices& operator=(const VizModelerServices&) = delete;
+    virtual ~VizModelerServices();
+
+    /// Adds the part's numbers of bodies, faces, edges and vertices to the four counters.
+    /// False, with the counters untouched, for a null part or counter or a part without B-rep.
+    virtual bool GetPartBREPStatistics(const VizPartContainer* part, int* bodies, int* faces, int* edges,
+                                       int* vertices) const;
+
+    /// The name of the modeler that holds the B-rep.
+    std::string GetModelerName() const;
+
+private:
+    std::string m_modelerName;
+};
+
+} // namespace VizBridgeZolQex

@@ -1,0 +1,104 @@
+#include "TarvCore/AContentLoader.h"
+#include "TarvCore/Document.h"
+#include "TarvCore/SessionMgr.h"
+#include "TarvQex/AQexContentLoader.h"
+#include "TarvQex/QEXContent.h"
+#include "support/ProductStructureBuilder.h"
+#include "support/ScopedPlatformState.h"
+#include "support/ScopedSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TarvCore::ContentType;
+using TarvCore::SessionMgr;
+
+class SessionMgrTest : public testing::Test {
+protected:
+    support::ScopedPlatformState state;
+};
+
+TEST_F(SessionMgrTest, NoSessionUntilOneIsOpened)
+{
+    EXPECT_EQ(SessionMgr::Instance().GetCurrentSession(), nullptr);
+    {
+        support::ScopedSession session;
+        EXPECT_EQ(SessionMgr::Instance().GetCurrentSession(), &session.Session());
+        ASSERT_NE(session.Session().Document(), nullptr);
+        EXPECT_EQ(session.Session().Document()->GetContent(ContentType::QEX), nullptr);
+    }
+    EXPECT_EQ(SessionMgr::Instance().GetCurrentSession(), nullptr);
+}
+
+TEST_F(SessionMgrTest, OpeningASessionClosesTheFormerOne)
+{
+    TarvCore::Session* first = SessionMgr::Instance().OpenSession();
+    TarvCore::Session* second = SessionMgr::Instance().OpenSession();
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(SessionMgr::Instance().GetCurrentSession(), second);
+    SessionMgr::Instance().CloseSession();
+    EXPECT_EQ(SessionMgr::Instance().GetCurrentSession(), nullptr);
+}
+
+TEST_F(SessionMgrTest, FixtureInstallsTheProductStructureAsQexContent)
+{
+    auto built = support::ProductStructureBuilder().ProductName(L"Engine").Root(L"A").Build();
+    VizBridgeZolQex::VizProductStructure* ps = built.get();
+    support::ScopedSession session(std::move(built));
+    TarvCore::AContent* content = session.Session().Document()->GetContent(ContentType::QEX);
+    auto* qex = dynamic_cast<Tarv::Qex::QEXContent*>(content);
+    ASSERT_NE(qex, nullptr);
+    EXPECT_EQ(qex->GetProductStructure(), ps);
+    EXPECT_NE(qex->GetModelerServices(), nullptr);
+    EXPECT_EQ(session.ProductStructure()->GetProductName(), L"Engine");
+}
+
+TEST_F(SessionMgrTest, FixtureContentKinds)
+{
+    {
+        support::ScopedSession session(support::QexContentKind::WithoutProductStructure);
+        ASSERT_NE(session.Content(), nullptr);
+        EXPECT_EQ(session.Content()->GetProductStructure(), nullptr);
+        EXPECT_EQ(session.Content()->GetModelerServices(), nullptr);
+    }
+    {
+        support::ScopedSession session(support::QexContentKind::Foreign);
+        EXPECT_NE(session.Session().Document()->GetContent(ContentType::QEX), nullptr);
+        EXPECT_EQ(session.Content(), nullptr);
+    }
+}
+
+TEST_F(SessionMgrTest, ReplacedProductStructureStaysAliveUntilTheSessionCloses)
+{
+    support::ScopedSession session(support::ProductStructureBuilder().Root(L"Old").Build());
+    VizBridgeZolQex::VizPSEntry* oldEntry = session.ProductStructure()->GetChildren().front();
+    session.Replace(support::ProductStructureBuilder().Root(L"New").Build());
+    EXPECT_EQ(session.ProductStructure()->GetChildren().front()->GetInstanceName(), L"New");
+    // Reading through the old holder's pointer is still valid (the sanitizer build checks it).
+    EXPECT_EQ(oldEntry->GetInstanceName(), L"Old");
+}
+
+TEST_F(SessionMgrTest, ContentLoaderByKindAndFileName)
+{
+    SessionMgr& manager = SessionMgr::Instance();
+    TarvCore::AContentLoader* loader = manager.GetContentLoader(ContentType::QEX, L"model.qexps");
+    ASSERT_NE(loader, nullptr);
+    EXPECT_NE(dynamic_cast<Tarv::Qex::AQexContentLoader*>(loader), nullptr);
+    EXPECT_EQ(manager.GetContentLoader(ContentType::QEX, L"MODEL.JSON"), loader);
+    EXPECT_EQ(manager.GetContentLoader(ContentType::QEX, L"model.step"), nullptr);
+    EXPECT_EQ(manager.GetContentLoader(ContentType::QEX, L""), nullptr);
+    EXPECT_EQ(manager.GetContentLoader(ContentType::DWK, L"model.qexps"), nullptr);
+}
+
+TEST_F(SessionMgrTest, DefaultInputDirectoryIsSettable)
+{
+    SessionMgr& manager = SessionMgr::Instance();
+    const std::wstring before = manager.GetDefaultInputDirectory();
+    EXPECT_FALSE(before.empty());
+    manager.SetDefaultInputDirectory(L"D:\\in");
+    EXPECT_EQ(manager.GetDefaultInputDirectory(), L"D:\\in");
+    manager.SetDefaultInputDirectory(before);
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#include "support/ScopedPlatformState.h"
+
+#include "TarvCore/PluginManager.h"
+#include "TarvCore/SessionMgr.h"
+#include "TarvCore/Settings.h"
+#include "TarvQex/QEXPluginOptions.h"
+#include "ZOLQex/ZOLQexMultiProcess.h"
+
+namespace support {
+
+ScopedPlatformState::ScopedPlatformState() { ResetAll(); }
+ScopedPlatformState::~ScopedPlatformState() { ResetAll(); }
+
+void ScopedPlatformState::ResetAll()
+{
+    Tarv::Qex::QEXPluginOptions::SetAvailable(true);
+    Tarv::Qex::QEXPluginOptions::SetRefusalRule(nullptr);
+    Tarv::Qex::QEXPluginOptions* options = Tarv::Qex::QEXPluginOptions::Instance();
+    options->GetPolicy().reset();
+    options->SetModelerName("ORLO");
+    TarvCore::Settings::Current()->Reset();
+    ZOLQexMultiProcess::Reset();
+    TarvCore::PluginManager::Instance().Clear();
+    TarvCore::SessionMgr::Instance().SetMessageSink(nullptr);
+    TarvCore::SessionMgr::Instance().CloseSession();
+}
+
+} // namespace support

@@ -1,0 +1,17 @@
+#pragma once
+/// RAII fixture: returns the platform's global state to its defaults before and after a test.
+namespace support {
+
+/// Resets the QEX plug-in options (policy, modeler name "ORLO", availability, refusal rule), the
+/// core settings, the processor count, the plug-in list, the message sink and closes any session.
+class ScopedPlatformState {
+public:
+    ScopedPlatformState();
+    ScopedPlatformState(const ScopedPlatformState&) = delete;
+    ScopedPlatformState& operator=(const ScopedPlatformState&) = delete;
+    ~ScopedPlatformState();
+
+    static void ResetAll();
+};
+
+} // namespace support

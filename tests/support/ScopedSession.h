@@ -1,0 +1,44 @@
+#pragma once
+/// RAII fixture: opens a session for a test and closes it at the end.
+#include "TarvCore/Session.h"
+#include "TarvQex/QEXContent.h"
+#include "ZOLVizQex/VizProductStructure.h"
+
+#include <memory>
+
+namespace support {
+
+/// What the session's document holds under the kind QEX.
+enum class QexContentKind {
+    None,                     ///< no content at all
+    WithoutProductStructure,  ///< a QEXContent with no product structure (and no modeler services)
+    Foreign                   ///< a content of another class, registered under the kind QEX
+};
+
+class ScopedSession {
+public:
+    /// A session whose document has no QEX content.
+    ScopedSession();
+    /// A session whose QEX content holds the product structure (and modeler services unless
+    /// told otherwise).
+    explicit ScopedSession(std::unique_ptr<VizBridgeZolQex::VizProductStructure> ps, bool withModelerServices = true);
+    explicit ScopedSession(QexContentKind kind);
+    ScopedSession(const ScopedSession&) = delete;
+    ScopedSession& operator=(const ScopedSession&) = delete;
+    ~ScopedSession();
+
+    TarvCore::Session& Session() const;
+    /// The QEX content, or null.
+    Tarv::Qex::QEXContent* Content() const;
+    /// The current product structure, or null.
+    VizBridgeZolQex::VizProductStructure* ProductStructure() const;
+    /// Makes another product structure current, as a reload does; the former one stays alive.
+    VizBridgeZolQex::VizProductStructure* Replace(std::unique_ptr<VizBridgeZolQex::VizProductStructure> ps);
+    /// The log of calls that the session and its view objects received.
+    TarvCore::CallLog& Log() const;
+
+private:
+    TarvCore::Session* m_session;
+};
+
+} // namespace support

@@ -1,0 +1,28 @@
+#pragma once
+/// The script value type "VizElement": one graphical element of a reference's visualization
+/// data, with its read-only properties "refid" and "id" and its dump.
+#include <memory>
+
+#include "framework/Export.h"
+#include "types/StrongStandardType.h"
+#include "types/VizElementHolder.h"
+#include "types/detail/ValueType.h"
+
+namespace Tarv::Qex {
+
+class QEX_EXPORT VizElementType
+    : public detail::ValueType<VizElementType, ZOLCommandsNamespace::StrongStandardType<VizElementHolder>> {
+ public:
+  ~VizElementType() override;
+
+ private:
+  friend Pattern;
+  static constexpr const char* kBaseName = "VizElement";
+  VizElementType();
+};
+
+extern template class detail::ValueType<VizElementType, ZOLCommandsNamespace::StrongStandardType<VizElementHolder>>;
+
+QEX_VALUE_TYPE_FREE_FUNCTIONS(VizElementType, VizElementHolder)
+
+}  // namespace Tarv::Qex

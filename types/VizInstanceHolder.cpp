@@ -1,0 +1,37 @@
+#include "types/VizInstanceHolder.h"
+
+namespace Tarv::Qex {
+
+VizInstanceHolder::VizInstanceHolder() : productStructure(nullptr), entry(nullptr) {}
+
+VizInstanceHolder::VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry,
+                                     VizBridgeZolQex::VizProductStructure* structure)
+    : productStructure(structure), entry(psEntry) {}
+
+VizInstanceHolder::VizInstanceHolder(const VizInstanceHolder& other)
+    : productStructure(other.productStructure), entry(other.entry), path(other.path) {}
+
+VizInstanceHolder& VizInstanceHolder::operator=(const VizInstanceHolder& other) {
+  productStructure = other.productStructure;
+  entry = other.entry;
+  path = other.path;
+  return *this;
+}
+
+VizInstanceHolder::~VizInstanceHolder() {
+  productStructure = nullptr;
+  entry = nullptr;
+}
+
+std::wstring VizInstanceHolder::GetID() const {
+  static const std::wstring separator = L"|ZOLSlash|";
+  std::wstring id;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    // Names are neither escaped nor tested: an empty name still takes its place between separators.
+    if (path.size() >= 2 && i != 0) id += separator;
+    id += path[i];
+  }
+  return id;
+}
+
+}  // namespace Tarv::Qex
