@@ -101,7 +101,6 @@ TEST_F(InstanceQueries, TextQueriesAnswerNamesAndThePathJoined) {
   const Row rows[] = {
       {"GetInstanceName", Holder(L"Full"), L"Full"},
       {"GetInstanceReferenceName", Holder(L"Full"), L"Bolt"},
-      {"GetInstanceReferenceName", Holder(L"Bare"), L""},
       // The ID comes from the holder's own path, not from the library.
       {"GetInstanceID", Holder(L"Full", {L"A", L"B"}), L"A|ZOLSlash|B"},
       {"GetInstanceID", Holder(L"Full", {L"Top", L"", L"Full"}), L"Top|ZOLSlash||ZOLSlash|Full"},

@@ -219,12 +219,14 @@ TEST(WalkEmptyStructure, GivesEmptyResults) {
   EXPECT_EQ(Read<WStringType>(call("GetReferenceName", {{IntType::CreateWeakValue(0)}, {}})), L"");
 }
 
-// A chain of `depth` assemblies, L0 at the top, entry i with ID i; the last one is named by
-// its reference "Deepest".
+// A chain of `depth` assemblies, entry i with ID i and a one-character name of its own (short
+// enough to need no allocation), the last one with the reference name "Deepest".
+std::wstring LevelName(int level) { return std::wstring(1, static_cast<wchar_t>(0x4E00 + level)); }
+
 std::unique_ptr<VizBridgeZolQex::VizProductStructure> MakeChain(int depth) {
   support::ProductStructureBuilder builder;
-  builder.Root(L"L0").Id(0);
-  for (int i = 1; i < depth; ++i) builder.Child(L"L" + std::to_wstring(i)).Id(static_cast<std::uint64_t>(i));
+  builder.Root(LevelName(0)).Id(0);
+  for (int i = 1; i < depth; ++i) builder.Child(LevelName(i)).Id(static_cast<std::uint64_t>(i));
   builder.Reference(L"Deepest");
   return builder.Build();
 }
@@ -246,10 +248,10 @@ TEST(WalkDepth, GetInstancesGivesEachOfTwoThousandLevelsItsWholePath) {
   support::QexCommandCall call;
   const auto holders = Read<VectorOfVizInstanceType>(call("GetInstances"));
   ASSERT_EQ(holders.size(), static_cast<std::size_t>(kDepth));
-  for (std::size_t i = 0; i < holders.size(); i += 499) {
+  for (const std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{999}, holders.size() - 1}) {
     ASSERT_EQ(holders[i].path.size(), i + 1);
-    EXPECT_EQ(holders[i].path.back(), L"L" + std::to_wstring(i));
-    EXPECT_EQ(holders[i].path.front(), L"L0");
+    EXPECT_EQ(holders[i].path.front(), LevelName(0));
+    EXPECT_EQ(holders[i].path.back(), LevelName(static_cast<int>(i)));
   }
 }
 
