@@ -1,5 +1,8 @@
 // "GetInstances" and "GetInstanceChildren" against a plain depth-first walk that builds the
-// same holders and paths, over generated structures of 10k, 100k and 1M instances.
+// same holders and paths, over generated structures of 10k, 100k and 1M instances: all
+// instances of a forest for "GetInstances", the children of one wide assembly for
+// "GetInstanceChildren". Each iteration creates the command, runs it and destroys it with its
+// result, as the plain loops build and destroy theirs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -50,25 +53,21 @@ VizPSEntry* NewEntry(VizProductStructure& productStructure, std::size_t number, 
   return entry;
 }
 
-// A tree of `count` instances, ten children per assembly, filled breadth first so that its
-// depth stays logarithmic and every path is short; the last level are parts.
-std::unique_ptr<VizProductStructure> MakeBalancedTree(std::size_t count) {
+// `count` instances in blocks of 100: a top-level assembly holding 9 sub-assemblies of 10 parts
+// each. The depth stays 3 at every size, so that the paths, and the work per instance, do not
+// grow with the structure.
+std::unique_ptr<VizProductStructure> MakeForest(std::size_t count) {
   auto productStructure = std::make_unique<VizProductStructure>();
-  std::vector<VizPSEntry*> level{NewEntry(*productStructure, 0, false)};
-  productStructure->AddRoot(level.front());
-  std::size_t made = 1;
+  std::size_t made = 0;
   while (made < count) {
-    std::vector<VizPSEntry*> next;
-    for (VizPSEntry* parent : level) {
-      for (int i = 0; i < 10 && made < count; ++i) {
-        VizPSEntry* child = NewEntry(*productStructure, made++, false);
-        parent->AddChild(child);
-        next.push_back(child);
-      }
+    VizPSEntry* top = NewEntry(*productStructure, made++, false);
+    productStructure->AddRoot(top);
+    for (int i = 0; i < 9 && made < count; ++i) {
+      VizPSEntry* assembly = NewEntry(*productStructure, made++, false);
+      top->AddChild(assembly);
+      for (int j = 0; j < 10 && made < count; ++j) assembly->AddChild(NewEntry(*productStructure, made++, true));
     }
-    level = std::move(next);
   }
-  for (VizPSEntry* leaf : level) leaf->SetPart(true);
   return productStructure;
 }
 
@@ -82,8 +81,10 @@ std::unique_ptr<VizProductStructure> MakeWideAssembly(std::size_t count) {
 }
 
 // The straightforward walk: a stack of (entry, depth), children pushed in reverse so that they
-// come off in order, one path cut back to the depth, a copy per holder.
-void PlainWalk(const std::vector<VizPSEntry*>& roots, std::vector<VizInstanceHolder>& out) {
+// come off in order, one path cut back to the depth, a copy per holder. It is told the number
+// of instances, so that its list never grows.
+void PlainWalk(const std::vector<VizPSEntry*>& roots, std::size_t count, std::vector<VizInstanceHolder>& out) {
+  out.reserve(count);
   std::vector<std::pair<VizPSEntry*, std::size_t>> stack;
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.emplace_back(*it, 0);
   std::vector<std::wstring> path;
@@ -93,9 +94,7 @@ void PlainWalk(const std::vector<VizPSEntry*>& roots, std::vector<VizInstanceHol
     if (!entry) continue;
     path.resize(depth);
     path.push_back(entry->GetInstanceName());
-    VizInstanceHolder holder(entry, entry->GetProductStructure());
-    holder.path = path;
-    out.push_back(std::move(holder));
+    out.emplace_back(entry, entry->GetProductStructure()).path = path;
     if (entry->IsPart()) continue;
     const std::vector<VizPSEntry*>& children = entry->GetChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.emplace_back(*it, depth + 1);
@@ -104,7 +103,7 @@ void PlainWalk(const std::vector<VizPSEntry*>& roots, std::vector<VizInstanceHol
 
 void BM_GetInstances(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  BenchSession session(MakeBalancedTree(count));
+  BenchSession session(MakeForest(count));
   for (auto _ : state) {
     std::shared_ptr<CommandBase> command = Tarv::Qex::CreateCommand<Tarv::Qex::GetInstances>();
     command->Run();
@@ -116,10 +115,10 @@ void BM_GetInstances(benchmark::State& state) {
 
 void BM_PlainWalkAll(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
-  BenchSession session(MakeBalancedTree(count));
+  BenchSession session(MakeForest(count));
   for (auto _ : state) {
     std::vector<VizInstanceHolder> holders;
-    PlainWalk(session.ProductStructure().GetChildren(), holders);
+    PlainWalk(session.ProductStructure().GetChildren(), count, holders);
     benchmark::DoNotOptimize(holders.data());
   }
   state.SetComplexityN(state.range(0));
@@ -153,12 +152,12 @@ void BM_PlainChildren(benchmark::State& state) {
   const VizInstanceHolder parent = TopLevelHolder(session.ProductStructure());
   for (auto _ : state) {
     std::vector<VizInstanceHolder> holders;
+    holders.reserve(parent.entry->GetChildren().size());
     for (VizPSEntry* child : parent.entry->GetChildren()) {
       if (!child) continue;
-      VizInstanceHolder holder(child, child->GetProductStructure());
-      holder.path = parent.path;
-      holder.path.push_back(child->GetInstanceName());
-      holders.push_back(std::move(holder));
+      std::vector<std::wstring>& path = holders.emplace_back(child, child->GetProductStructure()).path;
+      path = parent.path;
+      path.push_back(child->GetInstanceName());
     }
     benchmark::DoNotOptimize(holders.data());
   }

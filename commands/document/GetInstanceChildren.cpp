@@ -31,13 +31,13 @@ void GetInstanceChildren::RunImpl() {
     children = &instance_.entry->GetChildren();
     basePath = instance_.path;
   }
+  returnValue_.reserve(returnValue_.size() + children->size());
   for (VizBridgeZolQex::VizPSEntry* child : *children) {
     if (!child) continue;
-    VizInstanceHolder holder(child, child->GetProductStructure());
-    holder.path.reserve(basePath.size() + 1);
-    holder.path = basePath;
-    holder.path.push_back(child->GetInstanceName());
-    returnValue_.push_back(std::move(holder));
+    std::vector<std::wstring>& path = returnValue_.emplace_back(child, child->GetProductStructure()).path;
+    path.reserve(basePath.size() + 1);
+    path = basePath;
+    path.push_back(child->GetInstanceName());
   }
 }
 

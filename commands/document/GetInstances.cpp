@@ -33,22 +33,33 @@ void GetInstances::RegisterReflectionInfo() {
   RegisterArgumentList(*this, {"refid"});
 }
 
-// Pre-order over every non-part entry's children; a negative refid selects every instance. The
-// walk keeps one path and cuts it back to the entry's depth, so that each holder gets a copy of
-// the names from the top level down to its entry.
+// Pre-order over every non-part entry's children; a negative refid selects every instance. A
+// first pass counts the matches, so that the result grows once instead of copying its holders
+// (and their paths) at every reallocation. The walk keeps one path and cuts it back to the
+// entry's depth, so that each holder gets a copy of the names from the top level down to it.
 void GetInstances::RunImpl() {
   const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
   const int wanted = refid_;
+  auto matches = [wanted](const VizBridgeZolQex::VizPSEntry& entry) {
+    return wanted < 0 || InstanceReferenceId(entry) == wanted;
+  };
+  auto next = [](const VizBridgeZolQex::VizPSEntry& entry) {
+    return entry.IsPart() ? WalkStep::SkipChildren : WalkStep::Descend;
+  };
+
+  std::size_t count = 0;
+  WalkPreOrder(productStructure.GetChildren(), [&](VizBridgeZolQex::VizPSEntry& entry, std::size_t) {
+    count += matches(entry) ? 1 : 0;
+    return next(entry);
+  });
+  returnValue_.reserve(returnValue_.size() + count);
+
   std::vector<std::wstring> path;
   WalkPreOrder(productStructure.GetChildren(), [&](VizBridgeZolQex::VizPSEntry& entry, std::size_t depth) {
     path.resize(depth);
     path.push_back(entry.GetInstanceName());
-    if (wanted < 0 || InstanceReferenceId(entry) == wanted) {
-      VizInstanceHolder holder(&entry, entry.GetProductStructure());
-      holder.path = path;
-      returnValue_.push_back(std::move(holder));
-    }
-    return entry.IsPart() ? WalkStep::SkipChildren : WalkStep::Descend;
+    if (matches(entry)) returnValue_.emplace_back(&entry, entry.GetProductStructure()).path = path;
+    return next(entry);
   });
 }
 
