@@ -15,10 +15,18 @@ class QEX_EXPORT VizElementType
  public:
   ~VizElementType() override;
 
+ protected:
+  /// The element's items, the container's items, the items of the element's kind and, for a
+  /// product-structure entry, the instance items.
+  DumpData GetDumpDataImpl(const VizElementHolder& holder) const override;
+
  private:
   friend Pattern;
   static constexpr const char* kBaseName = "VizElement";
   VizElementType();
+  /// "refid" (the container's reference ID) and "id" (the low 32 bits of the element ID), each
+  /// -1 when its pointer is null.
+  void RegisterProperties();
 };
 
 extern template class detail::ValueType<VizElementType, ZOLCommandsNamespace::StrongStandardType<VizElementHolder>>;

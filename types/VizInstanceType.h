@@ -8,6 +8,10 @@
 #include "types/VizInstanceHolder.h"
 #include "types/detail/ValueType.h"
 
+namespace VizBridgeZolQex {
+class VizPSEntry;
+}
+
 namespace Tarv::Qex {
 
 class QEX_EXPORT VizInstanceType
@@ -15,11 +19,22 @@ class QEX_EXPORT VizInstanceType
  public:
   ~VizInstanceType() override;
 
+ protected:
+  /// The instance items and "ID", or "Instance" = "NULL"; then "Product".
+  DumpData GetDumpDataImpl(const VizInstanceHolder& holder) const override;
+
  private:
   friend Pattern;
   static constexpr const char* kBaseName = "VizInstance";
   VizInstanceType();
+  /// "refid": the reference ID of the entry's part container, else of its visualization
+  /// container, else -1.
+  void RegisterProperties();
 };
+
+/// Appends the items of a product-structure entry (not null), "Name" to "Alpha"; the VizElement
+/// dump of an entry uses them too.
+void AddInstanceDumpData(DumpData& data, const VizBridgeZolQex::VizPSEntry* entry);
 
 extern template class detail::ValueType<VizInstanceType, ZOLCommandsNamespace::StrongStandardType<VizInstanceHolder>>;
 

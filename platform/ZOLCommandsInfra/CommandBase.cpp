@@ -5,6 +5,15 @@
 
 const std::wstring CommandBase::EMPTY_DETAILED_DESCRIPTION;
 
+#if defined(_WIN32)
+// A user of the DLL reaches these through its import table whenever it takes their address
+// (binds them to a reference), so the DLL must hold and export a definition of its own.
+constexpr PropertyBase::InOutType CommandBase::In;
+constexpr PropertyBase::InOutType CommandBase::Out;
+constexpr PropertyBase::ArgRequirement CommandBase::Required;
+constexpr PropertyBase::ArgRequirement CommandBase::Optional;
+#endif
+
 CommandBase::CommandBase() : reflectionInfo_(std::make_unique<ReflectionInfo>()) {}
 
 CommandBase::CommandBase(const CommandBase& other) : reflectionInfo_(std::make_unique<ReflectionInfo>()) {

@@ -1,8 +1,7 @@
 #pragma once
 // Sample held values of the module's value types, and the comparison of two of them. The
-// holders' pointers here are distinct addresses that nothing reads through: the conversions
-// carry pointers without looking at what they point to.
-#include <cstdint>
+// holders point into a small product structure that lives as long as the test program.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,21 +13,12 @@
 
 namespace samples {
 
-template <class T>
-T* Address(std::uintptr_t n) {
-  return reinterpret_cast<T*>(n * 64);
-}
+/// Distinct holders for distinct `n`: a mesh of a visualization container, or of n odd, a wire
+/// of a PMI container.
+Tarv::Qex::VizElementHolder Element(std::size_t n);
 
-inline Tarv::Qex::VizElementHolder Element(std::uintptr_t n) {
-  return Tarv::Qex::VizElementHolder(Address<ZOLVizCore::VizElement>(n), Address<ZOLVizCore::AVizContainer>(n + 1));
-}
-
-inline Tarv::Qex::VizInstanceHolder Instance(std::uintptr_t n, std::vector<std::wstring> path) {
-  Tarv::Qex::VizInstanceHolder holder(Address<VizBridgeZolQex::VizPSEntry>(n),
-                                      Address<VizBridgeZolQex::VizProductStructure>(n + 1));
-  holder.path = std::move(path);
-  return holder;
-}
+/// A holder of the n-th of several instances, with its product structure and the given path.
+Tarv::Qex::VizInstanceHolder Instance(std::size_t n, std::vector<std::wstring> path);
 
 inline Tarv::Qex::QEXPickRay Ray() {
   const double point[3] = {1.25, -2.5, 3.75};

@@ -23,13 +23,13 @@ using namespace Tarv::Qex;
 struct ElementLists {
   using ListType = VectorOfVizElementType;
   using ElementType = VizElementType;
-  static VizElementHolder Item(std::uintptr_t n) { return samples::Element(n); }
+  static VizElementHolder Item(std::size_t n) { return samples::Element(n); }
 };
 
 struct InstanceLists {
   using ListType = VectorOfVizInstanceType;
   using ElementType = VizInstanceType;
-  static VizInstanceHolder Item(std::uintptr_t n) {
+  static VizInstanceHolder Item(std::size_t n) {
     return samples::Instance(n, {L"Root", L"Item" + std::to_wstring(n)});
   }
 };

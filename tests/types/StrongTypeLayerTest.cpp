@@ -72,11 +72,26 @@ class UnfinishedType
   UnfinishedType() : ValueType("Unfinished", L"Lacks its element function.") {}
 };
 
+/// A value type without a value for the undefined script value.
+class NoUndefinedType
+    : public Tarv::Qex::detail::ValueType<NoUndefinedType, ZOLCommandsNamespace::StrongStandardType<Probe>> {
+ protected:
+  bool GetFromUndefinedImpl(Probe&) const override { return false; }
+
+ private:
+  friend Pattern;
+  static constexpr const char* kBaseName = "NoUndefined";
+  NoUndefinedType() : ValueType("NoUndefined", L"Has no undefined value.") {
+    SetGetNonPrimitiveElementFromSTDVectorFunction(&Tarv::Qex::GetNonPrimitiveElementFromSTDVector<Probe>);
+  }
+};
+
 }  // namespace layer_test
 
 namespace {
 
 using layer_test::Failure;
+using layer_test::NoUndefinedType;
 using layer_test::Probe;
 using layer_test::ProbeType;
 using layer_test::UnfinishedType;
@@ -100,6 +115,24 @@ TEST(ValueTypeSingleton, ATypeWithoutElementFunctionFailsItsFirstGetInstanceOnly
   EXPECT_NO_THROW(first = &UnfinishedType::GetInstance());
   EXPECT_EQ(first, &UnfinishedType::GetInstance());
   EXPECT_EQ(UnfinishedType::GetName(), "Unfinished");
+}
+
+TEST(ValueTypeUndefined, ATypeWithoutUndefinedValueRefusesTheUndefinedValue) {
+  Probe out;
+  out.value = 4;
+  EXPECT_FALSE(NoUndefinedType::CanGetFromUndefined());
+  EXPECT_FALSE(NoUndefinedType::Extract(WeakValue(), out));
+  EXPECT_EQ(out.value, 4);
+  EXPECT_EQ(NoUndefinedType::GetInstance().GetInitializeFromUndefinedFunctionInterface(), nullptr);
+  try {
+    NoUndefinedType::GetFromUndefinedPrimitive();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::logic_error&) {
+    ADD_FAILURE() << "not translated";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "Called GetFromUndefined without checking CanGet");
+  }
+  EXPECT_THROW(delete NoUndefinedType::GetFromUndefinedNonPrimitive(), std::exception);
 }
 
 TEST(ValueTypeMethods, RunMethodCallsTheMethodWithTheValueAndAnswersUndefined) {

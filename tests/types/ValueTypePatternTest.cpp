@@ -20,6 +20,7 @@ using namespace Tarv::Qex;
 
 struct ElementCase {
   using Type = VizElementType;
+  static std::vector<std::string> Properties() { return {"refid", "id"}; }
   static std::string Name() { return "VizElement"; }
   static std::string DocName() { return "VizElement"; }
   static constexpr const wchar_t* kDescription = L"Type to encapsulate the ID of a VizElement from the VizProductStructure.";
@@ -28,6 +29,7 @@ struct ElementCase {
 
 struct InstanceCase {
   using Type = VizInstanceType;
+  static std::vector<std::string> Properties() { return {"refid"}; }
   static std::string Name() { return "VizInstance"; }
   static std::string DocName() { return "VizInstance"; }
   static constexpr const wchar_t* kDescription =
@@ -37,6 +39,7 @@ struct InstanceCase {
 
 struct RayCase {
   using Type = QEXPickRayType;
+  static std::vector<std::string> Properties() { return {}; }
   static std::string Name() { return "QEXPickRay"; }
   static std::string DocName() { return "QEXPickRay"; }
   static constexpr const wchar_t* kDescription = L"Type to encapsulate a pick ray.";
@@ -45,6 +48,7 @@ struct RayCase {
 
 struct ElementListCase {
   using Type = VectorOfVizElementType;
+  static std::vector<std::string> Properties() { return {}; }
   static std::string Name() { return WeakValue::GetVectorName() + "VizElement"; }
   static std::string DocName() { return "Array of VizElement"; }
   static constexpr const wchar_t* kDescription = L"std::vector<VizElementHolder>";
@@ -53,6 +57,7 @@ struct ElementListCase {
 
 struct InstanceListCase {
   using Type = VectorOfVizInstanceType;
+  static std::vector<std::string> Properties() { return {}; }
   static std::string Name() { return WeakValue::GetVectorName() + "VizInstance"; }
   static std::string DocName() { return "Array of VizInstance"; }
   static constexpr const wchar_t* kDescription = L"std::vector<VizInstanceHolder>";
@@ -217,6 +222,17 @@ TYPED_TEST(ValueTypePattern, TheElementFromVectorFunctionCopiesAnItemOrSaysWhyNo
       EXPECT_STREQ(error.what(), c.message);
     }
   }
+}
+
+TYPED_TEST(ValueTypePattern, ListsItsPropertiesAndNoMethods) {
+  const auto& type = TestFixture::Instance();
+  std::vector<std::string> names = {"stale"};
+  std::vector<std::wstring> descriptions = {L"stale"};
+  type.GetPropertyNamesAndDescription(nullptr, names, descriptions);
+  EXPECT_EQ(names, TypeParam::Properties());
+  EXPECT_EQ(descriptions.size(), names.size());
+  EXPECT_TRUE(type.GetMethodManager()->GetAll().empty());
+  EXPECT_EQ(type.GetPropertyManagerPointer(), &type.GetPropertyManager());
 }
 
 TYPED_TEST(ValueTypePattern, DuplicateAndDeleteWorkOnTheHeldType) {
