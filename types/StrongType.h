@@ -12,7 +12,7 @@
 #include "ZOLCommandsInfra/StrongTypeMethod.h"
 #include "ZOLCommandsInfra/WeakValue.h"
 #include "framework/Export.h"
-#include "types/ConversionStrategy.h"
+#include "ZOLCommandsInfra/ConversionStrategy.h"
 
 namespace ZOLCommandsNamespace {
 

@@ -1,13 +1,12 @@
 #pragma once
 /// A way for a strong type to read its value from a value of another type.
 #include "ZOLCommandsInfra/WeakValue.h"
-#include "framework/Export.h"
 
 namespace ZOLCommandsNamespace {
 
 /// Tried by StrongType<T>::Extract after the exact read fails; the first success wins.
 template <class T>
-class QEX_EXPORT ConversionStrategy {
+class ConversionStrategy {
  public:
   virtual ~ConversionStrategy() = default;
   virtual bool Convert(const WeakValue& value, T& out) const = 0;
