@@ -13,7 +13,7 @@
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "module/QexCommandsEntry.h"
-#include "types/ValueTypes.h"
+#include "types/VizInstanceType.h"
 
 namespace {
 

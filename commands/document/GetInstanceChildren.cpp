@@ -5,6 +5,8 @@
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "commands/document/InstanceCheck.h"
+#include "types/VizInstanceType.h"
+#include "types/VizVectorTypes.h"
 
 namespace Tarv::Qex {
 

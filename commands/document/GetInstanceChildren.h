@@ -6,7 +6,7 @@
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
-#include "types/ValueTypes.h"
+#include "types/VizInstanceHolder.h"
 
 namespace Tarv::Qex {
 

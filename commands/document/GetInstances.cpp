@@ -8,6 +8,8 @@
 #include "ZOLVizQex/VizPartContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "commands/document/ProductStructureWalk.h"
+#include "types/VizInstanceType.h"
+#include "types/VizVectorTypes.h"
 
 namespace Tarv::Qex {
 

@@ -1,7 +1,7 @@
 #pragma once
 /// The instance check that every command taking a `VizInstance` runs before it reads the
 /// instance: the holder must come from the current product structure and name an entry.
-#include "types/ValueTypes.h"
+#include "types/VizInstanceHolder.h"
 
 namespace VizBridgeZolQex {
 class VizProductStructure;

@@ -10,7 +10,7 @@
 #include "commands/document/InstanceCheck.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/QEXCommandBase.h"
-#include "types/ValueTypes.h"
+#include "types/VizInstanceType.h"
 
 namespace Tarv::Qex {
 

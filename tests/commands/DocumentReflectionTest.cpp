@@ -12,7 +12,8 @@
 #include "commands/document/DocumentCommands.h"
 #include "module/CommandFactories.h"
 #include "support/QexCommandCall.h"
-#include "types/ValueTypes.h"
+#include "types/VizInstanceType.h"
+#include "types/VizVectorTypes.h"
 
 namespace {
 

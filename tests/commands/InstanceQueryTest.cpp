@@ -14,7 +14,7 @@
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
-#include "types/ValueTypes.h"
+#include "types/VizInstanceType.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
-#include "types/ValueTypes.h"
+#include "types/VizInstanceType.h"
+#include "types/VizVectorTypes.h"
 
 namespace {
 
