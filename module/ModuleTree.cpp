@@ -25,9 +25,9 @@ void InitQexCommandsModule([[maybe_unused]] ZOLStrongModule& module) {
   module.Register(VectorOfVizInstanceType::GetInstance());
   module.Register(QEXPickRayType::GetInstance());
   // RegisterCommand<ActivateCaptureOrView>(module);
-  // RegisterCommand<GetBREPStatistics>(module);
+  RegisterCommand<GetBREPStatistics>(module);
   RegisterCommand<GetDocumentInfo>(module);
-  // RegisterCommand<GetFlattenAssemblies>(module);
+  RegisterCommand<GetFlattenAssemblies>(module);
   RegisterCommand<GetFormatType>(module);
   RegisterCommand<GetImportedReferences>(module);
   RegisterCommand<GetInstanceChildren>(module);
@@ -39,7 +39,7 @@ void InitQexCommandsModule([[maybe_unused]] ZOLStrongModule& module) {
   RegisterCommand<GetInstanceTransform>(module);
   // RegisterCommand<GetMechanicalIDs>(module);
   RegisterCommand<GetMissingFiles>(module);
-  // RegisterCommand<GetModeler>(module);
+  RegisterCommand<GetModeler>(module);
   RegisterCommand<GetProductName>(module);
   RegisterCommand<GetReferenceName>(module);
   RegisterCommand<GetReferences>(module);
@@ -52,22 +52,22 @@ void InitQexCommandsModule([[maybe_unused]] ZOLStrongModule& module) {
   // RegisterCommand<GetVizViews>(module);
   // RegisterCommand<HideAnnotationView>(module);
   // RegisterCommand<HighlightPMI>(module);
-  // RegisterCommand<IsBREPLoaded>(module);
+  RegisterCommand<IsBREPLoaded>(module);
   RegisterCommand<LoadPS>(module);
   // RegisterCommand<PickVizElement>(module);
   // RegisterCommand<PickVizInstance>(module);
   RegisterCommand<ProductStructureToString>(module);
   // RegisterCommand<SaveReferenceAsPart>(module);
-  // RegisterCommand<SetDynamicLoad>(module);
-  // RegisterCommand<SetFlattenAssemblies>(module);
-  // RegisterCommand<SetGraphicalMode>(module);
-  // RegisterCommand<GetGraphicalMode>(module);
-  // RegisterCommand<SetOpenAsQEX>(module);
-  // RegisterCommand<GetOpenAsQEX>(module);
-  // RegisterCommand<SetProductStructureMode>(module);
-  // RegisterCommand<GetProductStructureMode>(module);
-  // RegisterCommand<SetProcessors>(module);
-  // RegisterCommand<SetUseTessellatedText>(module);
+  RegisterCommand<SetDynamicLoad>(module);
+  RegisterCommand<SetFlattenAssemblies>(module);
+  RegisterCommand<SetGraphicalMode>(module);
+  RegisterCommand<GetGraphicalMode>(module);
+  RegisterCommand<SetOpenAsQEX>(module);
+  RegisterCommand<GetOpenAsQEX>(module);
+  RegisterCommand<SetProductStructureMode>(module);
+  RegisterCommand<GetProductStructureMode>(module);
+  RegisterCommand<SetProcessors>(module);
+  RegisterCommand<SetUseTessellatedText>(module);
   RegisterCommand<GetInstanceHasAlpha>(module);
   RegisterCommand<GetInstanceAlpha>(module);
   RegisterCommand<GetInstanceHasColor>(module);
@@ -84,8 +84,8 @@ void InitQexCommandsModule([[maybe_unused]] ZOLStrongModule& module) {
 }
 
 void InitPolicyModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<ShowPolicy>(module);
-  // RegisterCommand<ResetPolicy>(module);
+  RegisterCommand<ShowPolicy>(module);
+  RegisterCommand<ResetPolicy>(module);
   AddChild(module, "QEX_Policy_Export_Commands", L"Export Operations", "Export", &InitPolicyExportModule);
   AddChild(module, "QEX_Policy_Import_Commands", L"Import Operations", "Import", &InitPolicyImportModule);
   AddChild(module, "QEX_Policy_Modeler_Commands", L"Modeler Operations", "Modeler", &InitPolicyModelerModule);
@@ -102,44 +102,44 @@ void InitPolicyExportModule([[maybe_unused]] ZOLStrongModule& module) {
 }
 
 void InitPolicyExportXDWKOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetExportVersionXDWK>(module);
-  // RegisterCommand<GetExportVersionXDWK>(module);
-  // RegisterCommand<ListExportVersionsXDWK>(module);
+  RegisterCommand<SetExportVersionXDWK>(module);
+  RegisterCommand<GetExportVersionXDWK>(module);
+  RegisterCommand<ListExportVersionsXDWK>(module);
 }
 
 void InitPolicyExportOrloOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetExportVersionOrlo>(module);
-  // RegisterCommand<GetExportVersionOrlo>(module);
-  // RegisterCommand<ListExportVersionsOrlo>(module);
-  // RegisterCommand<SetExportUnitsOrlo>(module);
-  // RegisterCommand<GetExportUnitsOrlo>(module);
+  RegisterCommand<SetExportVersionOrlo>(module);
+  RegisterCommand<GetExportVersionOrlo>(module);
+  RegisterCommand<ListExportVersionsOrlo>(module);
+  RegisterCommand<SetExportUnitsOrlo>(module);
+  RegisterCommand<GetExportUnitsOrlo>(module);
 }
 
 void InitPolicyExportVorelV5OptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetExportVersionVorelV5>(module);
-  // RegisterCommand<GetExportVersionVorelV5>(module);
-  // RegisterCommand<ListExportVersionsVorelV5>(module);
+  RegisterCommand<SetExportVersionVorelV5>(module);
+  RegisterCommand<GetExportVersionVorelV5>(module);
+  RegisterCommand<ListExportVersionsVorelV5>(module);
 }
 
 void InitPolicyExportParasolidOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetExportVersionParasolid>(module);
-  // RegisterCommand<GetExportVersionParasolid>(module);
-  // RegisterCommand<ListExportVersionsParasolid>(module);
+  RegisterCommand<SetExportVersionParasolid>(module);
+  RegisterCommand<GetExportVersionParasolid>(module);
+  RegisterCommand<ListExportVersionsParasolid>(module);
 }
 
 void InitPolicyExportIgesOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetExportUnitsIges>(module);
-  // RegisterCommand<GetExportUnitsIges>(module);
+  RegisterCommand<SetExportUnitsIges>(module);
+  RegisterCommand<GetExportUnitsIges>(module);
 }
 
 void InitPolicyExportStepOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetExportUnitsStep>(module);
-  // RegisterCommand<GetExportUnitsStep>(module);
+  RegisterCommand<SetExportUnitsStep>(module);
+  RegisterCommand<GetExportUnitsStep>(module);
 }
 
 void InitPolicyExportSTLOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetExportSaveModeSTL>(module);
-  // RegisterCommand<GetExportSaveModeSTL>(module);
+  RegisterCommand<SetExportSaveModeSTL>(module);
+  RegisterCommand<GetExportSaveModeSTL>(module);
 }
 
 void InitPolicyImportModule([[maybe_unused]] ZOLStrongModule& module) {
@@ -155,52 +155,52 @@ void InitPolicyImportModule([[maybe_unused]] ZOLStrongModule& module) {
 }
 
 void InitPolicyImportVorelV5OptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetImportVorelV5InWork>(module);
-  // RegisterCommand<GetImportVorelV5InWork>(module);
-  // RegisterCommand<SetImportVorelV5Names>(module);
-  // RegisterCommand<GetImportVorelV5Names>(module);
-  // RegisterCommand<SetImportVorelV5Unfolding>(module);
-  // RegisterCommand<GetImportVorelV5Unfolding>(module);
+  RegisterCommand<SetImportVorelV5InWork>(module);
+  RegisterCommand<GetImportVorelV5InWork>(module);
+  RegisterCommand<SetImportVorelV5Names>(module);
+  RegisterCommand<GetImportVorelV5Names>(module);
+  RegisterCommand<SetImportVorelV5Unfolding>(module);
+  RegisterCommand<GetImportVorelV5Unfolding>(module);
 }
 
 void InitPolicyImportCreoOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetImportCreoPsPaths>(module);
-  // RegisterCommand<GetImportCreoPsPaths>(module);
+  RegisterCommand<SetImportCreoPsPaths>(module);
+  RegisterCommand<GetImportCreoPsPaths>(module);
 }
 
 void InitPolicyImportInventorOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetImportInventorPsPaths>(module);
-  // RegisterCommand<GetImportInventorPsPaths>(module);
+  RegisterCommand<SetImportInventorPsPaths>(module);
+  RegisterCommand<GetImportInventorPsPaths>(module);
 }
 
 void InitPolicyImportNXOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetImportNXPsPaths>(module);
-  // RegisterCommand<GetImportNXPsPaths>(module);
+  RegisterCommand<SetImportNXPsPaths>(module);
+  RegisterCommand<GetImportNXPsPaths>(module);
 }
 
 void InitPolicyImportNXDOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetImportNXDirectPsPaths>(module);
-  // RegisterCommand<GetImportNXDirectPsPaths>(module);
+  RegisterCommand<SetImportNXDirectPsPaths>(module);
+  RegisterCommand<GetImportNXDirectPsPaths>(module);
 }
 
 void InitPolicyImportSEOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetImportSEdgePsPaths>(module);
-  // RegisterCommand<GetImportSEdgePsPaths>(module);
+  RegisterCommand<SetImportSEdgePsPaths>(module);
+  RegisterCommand<GetImportSEdgePsPaths>(module);
 }
 
 void InitPolicyImportSEDOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetImportSEdgeDirectPsPaths>(module);
-  // RegisterCommand<GetImportSEdgeDirectPsPaths>(module);
+  RegisterCommand<SetImportSEdgeDirectPsPaths>(module);
+  RegisterCommand<GetImportSEdgeDirectPsPaths>(module);
 }
 
 void InitPolicyImportKVOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetImportKvexPsPaths>(module);
-  // RegisterCommand<GetImportKvexPsPaths>(module);
+  RegisterCommand<SetImportKvexPsPaths>(module);
+  RegisterCommand<GetImportKvexPsPaths>(module);
 }
 
 void InitPolicyImportKVDOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetImportKvexDirectPsPaths>(module);
-  // RegisterCommand<GetImportKvexDirectPsPaths>(module);
+  RegisterCommand<SetImportKvexDirectPsPaths>(module);
+  RegisterCommand<GetImportKvexDirectPsPaths>(module);
 }
 
 void InitPolicyModelerModule([[maybe_unused]] ZOLStrongModule& module) {
@@ -208,8 +208,8 @@ void InitPolicyModelerModule([[maybe_unused]] ZOLStrongModule& module) {
 }
 
 void InitPolicyModelerOrloOptionsModule([[maybe_unused]] ZOLStrongModule& module) {
-  // RegisterCommand<SetModelerUnitsOrlo>(module);
-  // RegisterCommand<GetModelerUnitsOrlo>(module);
+  RegisterCommand<SetModelerUnitsOrlo>(module);
+  RegisterCommand<GetModelerUnitsOrlo>(module);
 }
 
 }  // namespace Tarv::Qex

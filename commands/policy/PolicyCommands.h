@@ -1,3 +1,21 @@
 #pragma once
 /// Every policy and option command, and the option value tables, for the module tree's init
 /// functions.
+#include "commands/policy/ExportSaveModeCommands.h"
+#include "commands/policy/ExportUnitsCommands.h"
+#include "commands/policy/ExportVersionCommands.h"
+#include "commands/policy/GetBREPStatistics.h"
+#include "commands/policy/GetModeler.h"
+#include "commands/policy/ImportSearchPathCommands.h"
+#include "commands/policy/ImportVorelV5Commands.h"
+#include "commands/policy/IsBREPLoaded.h"
+#include "commands/policy/LoadingOptionGetters.h"
+#include "commands/policy/LoadingOptionSwitches.h"
+#include "commands/policy/ModelerUnitsCommands.h"
+#include "commands/policy/OptionTables.h"
+#include "commands/policy/ResetPolicy.h"
+#include "commands/policy/SetOpenAsQEX.h"
+#include "commands/policy/SetProcessors.h"
+#include "commands/policy/SetProductStructureMode.h"
+#include "commands/policy/SetUseTessellatedText.h"
+#include "commands/policy/ShowPolicy.h"

@@ -50,9 +50,9 @@ struct ExpectedCommand {
 // In registration order. A line is enabled when its command is built.
 const ExpectedCommand kCommands[] = {
     // {"QEX_Commands", "ActivateCaptureOrView", false},  // ActivateCaptureOrView
-    // {"QEX_Commands", "GetBREPStatistics", true},  // GetBREPStatistics
+    {"QEX_Commands", "GetBREPStatistics", true},  // GetBREPStatistics
     {"QEX_Commands", "GetDocumentInfo", false},  // GetDocumentInfo
-    // {"QEX_Commands", "GetFlattenAssemblies", false},  // GetFlattenAssemblies
+    {"QEX_Commands", "GetFlattenAssemblies", false},  // GetFlattenAssemblies
     {"QEX_Commands", "GetFormatType", false},  // GetFormatType
     {"QEX_Commands", "GetImportedReferences", false},  // GetImportedReferences
     {"QEX_Commands", "GetInstanceChildren", true},  // GetInstanceChildren
@@ -64,7 +64,7 @@ const ExpectedCommand kCommands[] = {
     {"QEX_Commands", "GetInstanceTransform", false},  // GetInstanceTransform
     // {"QEX_Commands", "GetMechanicalIDs", false},  // GetMechanicalIDs
     {"QEX_Commands", "GetMissingFiles", false},  // GetMissingFiles
-    // {"QEX_Commands", "GetModeler", false},  // GetModeler
+    {"QEX_Commands", "GetModeler", false},  // GetModeler
     {"QEX_Commands", "GetProductName", false},  // GetProductName
     {"QEX_Commands", "GetReferenceName", false},  // GetReferenceName
     {"QEX_Commands", "GetReferences", false},  // GetReferences
@@ -77,22 +77,22 @@ const ExpectedCommand kCommands[] = {
     // {"QEX_Commands", "GetVizViews", true},  // GetVizViews
     // {"QEX_Commands", "HideAnnotationView", false},  // HideAnnotationView
     // {"QEX_Commands", "HighlightPMI", false},  // HighlightPMI
-    // {"QEX_Commands", "IsBREPLoaded", false},  // IsBREPLoaded
+    {"QEX_Commands", "IsBREPLoaded", false},  // IsBREPLoaded
     {"QEX_Commands", "LoadPS", false},  // LoadPS
     // {"QEX_Commands", "PickVizElement", false},  // PickVizElement
     // {"QEX_Commands", "PickVizInstance", false},  // PickVizInstance
     {"QEX_Commands", "ProductStructureToString", false},  // ProductStructureToString
     // {"QEX_Commands", "SaveReferenceAsPart", false},  // SaveReferenceAsPart
-    // {"QEX_Commands", "SetDynamicLoad", false},  // SetDynamicLoad
-    // {"QEX_Commands", "SetFlattenAssemblies", false},  // SetFlattenAssemblies
-    // {"QEX_Commands", "SetGraphicalMode", false},  // SetGraphicalMode
-    // {"QEX_Commands", "GetGraphicalMode", false},  // GetGraphicalMode
-    // {"QEX_Commands", "SetOpenAsQEX", false},  // SetOpenAsQEX
-    // {"QEX_Commands", "GetOpenAsQEX", false},  // GetOpenAsQEX
-    // {"QEX_Commands", "SetProductStructureMode", false},  // SetProductStructureMode
-    // {"QEX_Commands", "GetProductStructureMode", false},  // GetProductStructureMode
-    // {"QEX_Commands", "SetProcessors", false},  // SetProcessors
-    // {"QEX_Commands", "setUseTessellatedText", false},  // SetUseTessellatedText
+    {"QEX_Commands", "SetDynamicLoad", false},  // SetDynamicLoad
+    {"QEX_Commands", "SetFlattenAssemblies", false},  // SetFlattenAssemblies
+    {"QEX_Commands", "SetGraphicalMode", false},  // SetGraphicalMode
+    {"QEX_Commands", "GetGraphicalMode", false},  // GetGraphicalMode
+    {"QEX_Commands", "SetOpenAsQEX", false},  // SetOpenAsQEX
+    {"QEX_Commands", "GetOpenAsQEX", false},  // GetOpenAsQEX
+    {"QEX_Commands", "SetProductStructureMode", false},  // SetProductStructureMode
+    {"QEX_Commands", "GetProductStructureMode", false},  // GetProductStructureMode
+    {"QEX_Commands", "SetProcessors", false},  // SetProcessors
+    {"QEX_Commands", "setUseTessellatedText", false},  // SetUseTessellatedText
     {"QEX_Commands", "GetInstanceHasAlpha", false},  // GetInstanceHasAlpha
     {"QEX_Commands", "GetInstanceAlpha", false},  // GetInstanceAlpha
     {"QEX_Commands", "GetInstanceHasColor", false},  // GetInstanceHasColor
@@ -105,52 +105,52 @@ const ExpectedCommand kCommands[] = {
     // {"QEX_Commands", "GetVizGeometry", true},  // GetVizGeometry
     // {"QEX_Commands", "GetVizGeometryHidden", false},  // GetVizGeometryHidden
     // {"QEX_Commands", "SetVizGeometryHidden", false},  // SetVizGeometryHidden
-    // {"QEX_Policy_Commands", "ShowPolicy", false},  // ShowPolicy
-    // {"QEX_Policy_Commands", "ResetPolicy", false},  // ResetPolicy
-    // {"QEX_Policy_Export_XDWK_Options_Commands", "SetExportVersion", true},  // SetExportVersionXDWK
-    // {"QEX_Policy_Export_XDWK_Options_Commands", "GetExportVersion", false},  // GetExportVersionXDWK
-    // {"QEX_Policy_Export_XDWK_Options_Commands", "ListExportVersions", false},  // ListExportVersionsXDWK
-    // {"QEX_Policy_Export_Orlo_Options_Commands", "SetExportVersion", true},  // SetExportVersionOrlo
-    // {"QEX_Policy_Export_Orlo_Options_Commands", "GetExportVersion", false},  // GetExportVersionOrlo
-    // {"QEX_Policy_Export_Orlo_Options_Commands", "ListExportVersions", false},  // ListExportVersionsOrlo
-    // {"QEX_Policy_Export_Orlo_Options_Commands", "SetExportUnits", true},  // SetExportUnitsOrlo
-    // {"QEX_Policy_Export_Orlo_Options_Commands", "GetExportUnits", false},  // GetExportUnitsOrlo
-    // {"QEX_Policy_Export_VorelV5_Options_Commands", "SetExportVersion", true},  // SetExportVersionVorelV5
-    // {"QEX_Policy_Export_VorelV5_Options_Commands", "GetExportVersion", false},  // GetExportVersionVorelV5
-    // {"QEX_Policy_Export_VorelV5_Options_Commands", "ListExportVersions", false},  // ListExportVersionsVorelV5
-    // {"QEX_Policy_Export_Parasolid_Options_Commands", "SetExportVersion", true},  // SetExportVersionParasolid
-    // {"QEX_Policy_Export_Parasolid_Options_Commands", "GetExportVersion", false},  // GetExportVersionParasolid
-    // {"QEX_Policy_Export_Parasolid_Options_Commands", "ListExportVersions", false},  // ListExportVersionsParasolid
-    // {"QEX_Policy_Export_Iges_Options_Commands", "SetExportUnits", true},  // SetExportUnitsIges
-    // {"QEX_Policy_Export_Iges_Options_Commands", "GetExportUnits", false},  // GetExportUnitsIges
-    // {"QEX_Policy_Export_Step_Options_Commands", "SetExportUnits", true},  // SetExportUnitsStep
-    // {"QEX_Policy_Export_Step_Options_Commands", "GetExportUnits", false},  // GetExportUnitsStep
-    // {"QEX_Policy_Export_STL_Options_Commands", "SetSaveMode", true},  // SetExportSaveModeSTL
-    // {"QEX_Policy_Export_STL_Options_Commands", "GetSaveMode", false},  // GetExportSaveModeSTL
-    // {"QEX_Policy_Import_VorelV5_Options_Commands", "SetInWork", false},  // SetImportVorelV5InWork
-    // {"QEX_Policy_Import_VorelV5_Options_Commands", "GetInWork", false},  // GetImportVorelV5InWork
-    // {"QEX_Policy_Import_VorelV5_Options_Commands", "SetLongNames", false},  // SetImportVorelV5Names
-    // {"QEX_Policy_Import_VorelV5_Options_Commands", "GetLongNames", false},  // GetImportVorelV5Names
-    // {"QEX_Policy_Import_VorelV5_Options_Commands", "SetUnfolding", false},  // SetImportVorelV5Unfolding
-    // {"QEX_Policy_Import_VorelV5_Options_Commands", "GetUnfolding", false},  // GetImportVorelV5Unfolding
-    // {"QEX_Policy_Import_Creo_Options_Commands", "SetPaths", true},  // SetImportCreoPsPaths
-    // {"QEX_Policy_Import_Creo_Options_Commands", "GetPaths", false},  // GetImportCreoPsPaths
-    // {"QEX_Policy_Import_Inventor_Options_Commands", "SetPaths", true},  // SetImportInventorPsPaths
-    // {"QEX_Policy_Import_Inventor_Options_Commands", "GetPaths", false},  // GetImportInventorPsPaths
-    // {"QEX_Policy_Import_NX_Options_Commands", "SetPaths", true},  // SetImportNXPsPaths
-    // {"QEX_Policy_Import_NX_Options_Commands", "GetPaths", false},  // GetImportNXPsPaths
-    // {"QEX_Policy_Import_NXD_Options_Commands", "SetPaths", true},  // SetImportNXDirectPsPaths
-    // {"QEX_Policy_Import_NXD_Options_Commands", "GetPaths", false},  // GetImportNXDirectPsPaths
-    // {"QEX_Policy_Import_SE_Options_Commands", "SetPaths", true},  // SetImportSEdgePsPaths
-    // {"QEX_Policy_Import_SE_Options_Commands", "GetPaths", false},  // GetImportSEdgePsPaths
-    // {"QEX_Policy_Import_SED_Options_Commands", "SetPaths", true},  // SetImportSEdgeDirectPsPaths
-    // {"QEX_Policy_Import_SED_Options_Commands", "GetPaths", false},  // GetImportSEdgeDirectPsPaths
-    // {"QEX_Policy_Import_KV_Options_Commands", "SetPaths", true},  // SetImportKvexPsPaths
-    // {"QEX_Policy_Import_KV_Options_Commands", "GetPaths", false},  // GetImportKvexPsPaths
-    // {"QEX_Policy_Import_KVD_Options_Commands", "SetPaths", true},  // SetImportKvexDirectPsPaths
-    // {"QEX_Policy_Import_KVD_Options_Commands", "GetPaths", false},  // GetImportKvexDirectPsPaths
-    // {"QEX_Policy_Modeler_Orlo_Options_Commands", "SetModelerUnits", true},  // SetModelerUnitsOrlo
-    // {"QEX_Policy_Modeler_Orlo_Options_Commands", "GetModelerUnits", false},  // GetModelerUnitsOrlo
+    {"QEX_Policy_Commands", "ShowPolicy", false},  // ShowPolicy
+    {"QEX_Policy_Commands", "ResetPolicy", false},  // ResetPolicy
+    {"QEX_Policy_Export_XDWK_Options_Commands", "SetExportVersion", true},  // SetExportVersionXDWK
+    {"QEX_Policy_Export_XDWK_Options_Commands", "GetExportVersion", false},  // GetExportVersionXDWK
+    {"QEX_Policy_Export_XDWK_Options_Commands", "ListExportVersions", false},  // ListExportVersionsXDWK
+    {"QEX_Policy_Export_Orlo_Options_Commands", "SetExportVersion", true},  // SetExportVersionOrlo
+    {"QEX_Policy_Export_Orlo_Options_Commands", "GetExportVersion", false},  // GetExportVersionOrlo
+    {"QEX_Policy_Export_Orlo_Options_Commands", "ListExportVersions", false},  // ListExportVersionsOrlo
+    {"QEX_Policy_Export_Orlo_Options_Commands", "SetExportUnits", true},  // SetExportUnitsOrlo
+    {"QEX_Policy_Export_Orlo_Options_Commands", "GetExportUnits", false},  // GetExportUnitsOrlo
+    {"QEX_Policy_Export_VorelV5_Options_Commands", "SetExportVersion", true},  // SetExportVersionVorelV5
+    {"QEX_Policy_Export_VorelV5_Options_Commands", "GetExportVersion", false},  // GetExportVersionVorelV5
+    {"QEX_Policy_Export_VorelV5_Options_Commands", "ListExportVersions", false},  // ListExportVersionsVorelV5
+    {"QEX_Policy_Export_Parasolid_Options_Commands", "SetExportVersion", true},  // SetExportVersionParasolid
+    {"QEX_Policy_Export_Parasolid_Options_Commands", "GetExportVersion", false},  // GetExportVersionParasolid
+    {"QEX_Policy_Export_Parasolid_Options_Commands", "ListExportVersions", false},  // ListExportVersionsParasolid
+    {"QEX_Policy_Export_Iges_Options_Commands", "SetExportUnits", true},  // SetExportUnitsIges
+    {"QEX_Policy_Export_Iges_Options_Commands", "GetExportUnits", false},  // GetExportUnitsIges
+    {"QEX_Policy_Export_Step_Options_Commands", "SetExportUnits", true},  // SetExportUnitsStep
+    {"QEX_Policy_Export_Step_Options_Commands", "GetExportUnits", false},  // GetExportUnitsStep
+    {"QEX_Policy_Export_STL_Options_Commands", "SetSaveMode", true},  // SetExportSaveModeSTL
+    {"QEX_Policy_Export_STL_Options_Commands", "GetSaveMode", false},  // GetExportSaveModeSTL
+    {"QEX_Policy_Import_VorelV5_Options_Commands", "SetInWork", false},  // SetImportVorelV5InWork
+    {"QEX_Policy_Import_VorelV5_Options_Commands", "GetInWork", false},  // GetImportVorelV5InWork
+    {"QEX_Policy_Import_VorelV5_Options_Commands", "SetLongNames", false},  // SetImportVorelV5Names
+    {"QEX_Policy_Import_VorelV5_Options_Commands", "GetLongNames", false},  // GetImportVorelV5Names
+    {"QEX_Policy_Import_VorelV5_Options_Commands", "SetUnfolding", false},  // SetImportVorelV5Unfolding
+    {"QEX_Policy_Import_VorelV5_Options_Commands", "GetUnfolding", false},  // GetImportVorelV5Unfolding
+    {"QEX_Policy_Import_Creo_Options_Commands", "SetPaths", true},  // SetImportCreoPsPaths
+    {"QEX_Policy_Import_Creo_Options_Commands", "GetPaths", false},  // GetImportCreoPsPaths
+    {"QEX_Policy_Import_Inventor_Options_Commands", "SetPaths", true},  // SetImportInventorPsPaths
+    {"QEX_Policy_Import_Inventor_Options_Commands", "GetPaths", false},  // GetImportInventorPsPaths
+    {"QEX_Policy_Import_NX_Options_Commands", "SetPaths", true},  // SetImportNXPsPaths
+    {"QEX_Policy_Import_NX_Options_Commands", "GetPaths", false},  // GetImportNXPsPaths
+    {"QEX_Policy_Import_NXD_Options_Commands", "SetPaths", true},  // SetImportNXDirectPsPaths
+    {"QEX_Policy_Import_NXD_Options_Commands", "GetPaths", false},  // GetImportNXDirectPsPaths
+    {"QEX_Policy_Import_SE_Options_Commands", "SetPaths", true},  // SetImportSEdgePsPaths
+    {"QEX_Policy_Import_SE_Options_Commands", "GetPaths", false},  // GetImportSEdgePsPaths
+    {"QEX_Policy_Import_SED_Options_Commands", "SetPaths", true},  // SetImportSEdgeDirectPsPaths
+    {"QEX_Policy_Import_SED_Options_Commands", "GetPaths", false},  // GetImportSEdgeDirectPsPaths
+    {"QEX_Policy_Import_KV_Options_Commands", "SetPaths", true},  // SetImportKvexPsPaths
+    {"QEX_Policy_Import_KV_Options_Commands", "GetPaths", false},  // GetImportKvexPsPaths
+    {"QEX_Policy_Import_KVD_Options_Commands", "SetPaths", true},  // SetImportKvexDirectPsPaths
+    {"QEX_Policy_Import_KVD_Options_Commands", "GetPaths", false},  // GetImportKvexDirectPsPaths
+    {"QEX_Policy_Modeler_Orlo_Options_Commands", "SetModelerUnits", true},  // SetModelerUnitsOrlo
+    {"QEX_Policy_Modeler_Orlo_Options_Commands", "GetModelerUnits", false},  // GetModelerUnitsOrlo
     {nullptr, nullptr, false},
 };
 

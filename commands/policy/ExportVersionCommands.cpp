@@ -1,0 +1,18 @@
+#include "commands/policy/ExportVersionCommands.h"
+
+namespace Tarv::Qex {
+
+QEX_DEFINE_FAMILY_COMMAND(SetExportVersionXDWK)
+QEX_DEFINE_FAMILY_COMMAND(GetExportVersionXDWK)
+QEX_DEFINE_FAMILY_COMMAND(ListExportVersionsXDWK)
+QEX_DEFINE_FAMILY_COMMAND(SetExportVersionOrlo)
+QEX_DEFINE_FAMILY_COMMAND(GetExportVersionOrlo)
+QEX_DEFINE_FAMILY_COMMAND(ListExportVersionsOrlo)
+QEX_DEFINE_FAMILY_COMMAND(SetExportVersionVorelV5)
+QEX_DEFINE_FAMILY_COMMAND(GetExportVersionVorelV5)
+QEX_DEFINE_FAMILY_COMMAND(ListExportVersionsVorelV5)
+QEX_DEFINE_FAMILY_COMMAND(SetExportVersionParasolid)
+QEX_DEFINE_FAMILY_COMMAND(GetExportVersionParasolid)
+QEX_DEFINE_FAMILY_COMMAND(ListExportVersionsParasolid)
+
+}  // namespace Tarv::Qex

@@ -1,0 +1,67 @@
+#pragma once
+/// The anatomy of an exported command class with every member defined out of line, so that the
+/// library exports all of them on every platform (MinGW exports no inline member of an exported
+/// class). The same members as QEX_COMMAND and QEX_PROPERTY declare:
+///
+///   class QEX_EXPORT GetModeler : public QEXCommandBase {
+///     QEX_EXPORTED_COMMAND(GetModeler)
+///     QEX_EXPORTED_PROPERTY(GetModeler, std::wstring, ReturnValue, returnValue_);
+///   };
+///   // in the source:
+///   QEX_DEFINE_EXPORTED_COMMAND(GetModeler)
+///   QEX_DEFINE_EXPORTED_PROPERTY(GetModeler, std::wstring, ReturnValue, returnValue_)
+#include <cstdint>
+#include <memory>
+
+#include "framework/AccessorThunks.h"
+#include "framework/CommandDeclaration.h"
+
+/// The factory, the private constructor (which registers the reflection information), the
+/// destructor and the private overrides. The class defines RegisterReflectionInfo() and RunImpl().
+#define QEX_EXPORTED_COMMAND(Class)          \
+ public:                                     \
+  static CommandBase* CreateCommandObject(); \
+  ~Class() override;                         \
+                                             \
+ private:                                    \
+  Class();                                   \
+  void RegisterReflectionInfo();             \
+  void RunImpl() override;                   \
+  std::uint64_t SizeOfImpl() const override;
+
+#define QEX_DEFINE_EXPORTED_COMMAND(Class)                          \
+  CommandBase* Class::CreateCommandObject() { return new Class(); } \
+  Class::Class() { RegisterReflectionInfo(); }                      \
+  Class::~Class() = default;                                        \
+  std::uint64_t Class::SizeOfImpl() const { return sizeof(Class); }
+
+/// A member of type T, its accessors Set<Name>/Get<Name> and its four thunks, declared only. A
+/// default may follow.
+#define QEX_EXPORTED_PROPERTY(Class, T, Name, member)                                                          \
+ public:                                                                                                       \
+  void Set##Name(::Tarv::Qex::detail::ESSetArg<T> value);                                                      \
+  T Get##Name() const;                                                                                         \
+  static T Get##Name##Static(const CommandBase* command);                                                      \
+  static void Set##Name##Static(CommandBase* command, const T& value);                                         \
+  static ::Tarv::Qex::detail::ESGetResult<T> Get##Name##StaticES(const std::shared_ptr<CommandBase>* holder);  \
+  static void Set##Name##StaticES(std::shared_ptr<CommandBase>* holder, ::Tarv::Qex::detail::ESSetArg<T> value); \
+                                                                                                               \
+ private:                                                                                                      \
+  T member
+
+/// The definitions, which behave exactly as those of QEX_PROPERTY.
+#define QEX_DEFINE_EXPORTED_PROPERTY(Class, T, Name, member)                                                    \
+  void Class::Set##Name(::Tarv::Qex::detail::ESSetArg<T> value) { member = value; }                             \
+  T Class::Get##Name() const { return member; }                                                                 \
+  T Class::Get##Name##Static(const CommandBase* command) {                                                      \
+    return ::Tarv::Qex::detail::GetStatic<Class, T>(command, &Class::Get##Name);                                \
+  }                                                                                                             \
+  void Class::Set##Name##Static(CommandBase* command, const T& value) {                                         \
+    ::Tarv::Qex::detail::SetStatic<Class, T>(command, &Class::Set##Name, value);                                \
+  }                                                                                                             \
+  ::Tarv::Qex::detail::ESGetResult<T> Class::Get##Name##StaticES(const std::shared_ptr<CommandBase>* holder) {  \
+    return ::Tarv::Qex::detail::GetStaticES<T>(holder, &Class::Get##Name##Static);                              \
+  }                                                                                                             \
+  void Class::Set##Name##StaticES(std::shared_ptr<CommandBase>* holder, ::Tarv::Qex::detail::ESSetArg<T> value) { \
+    ::Tarv::Qex::detail::SetStaticES<T>(holder, &Class::Set##Name##Static, value);                              \
+  }

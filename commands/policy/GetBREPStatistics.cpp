@@ -1,0 +1,48 @@
+#include "commands/policy/GetBREPStatistics.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "TarvQex/QEXContent.h"
+#include "ZOLVizQex/VizModelerServices.h"
+#include "ZOLVizQex/VizProductStructure.h"
+
+namespace Tarv::Qex {
+
+void GetBREPStatistics::RegisterReflectionInfo() {
+  RegisterCommandInfo("GetBREPStatistics",
+                      L"Returns BREP Data information such as the number of bodies, faces, edges, and vertices that "
+                      L"was imported in the Product Structure.");
+  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
+                        L"The Reference ID; if not specified, returns information for all References in the Product "
+                        L"Structure.",
+                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Optional);
+  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfIntType,
+                      L"A list containing the number of bodies, faces, edges, and vertices of the specified Reference "
+                      L"or Product Structure.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {"refid"});
+}
+
+void GetBREPStatistics::RunImpl() {
+  QEXContent* content = GetQEXContent();
+  if (!content) throw std::runtime_error("QEXContent not found.");
+  if (!content->GetModelerServices()) throw std::runtime_error("No modeler services");
+  const VizBridgeZolQex::VizModelerServices* services = content->GetModelerServices();
+  const VizBridgeZolQex::VizProductStructure* productStructure = GetVizProductStructure();
+
+  // The counters are never reset between parts: the services add to them, so a run over
+  // several parts yields their totals. A negative refid selects every reference.
+  for (const auto& [referenceId, part] : productStructure->GetAllVizPartContainers()) {
+    if (!part) continue;
+    if (refid_ >= 0 && referenceId != refid_) continue;
+    if (!services->GetPartBREPStatistics(part, &bodyCount_, &faceCount_, &edgeCount_, &vertexCount_))
+      throw std::runtime_error("GetBREPStatistics failed to get a PART/Container");
+  }
+  returnValue_.push_back(bodyCount_);
+  returnValue_.push_back(faceCount_);
+  returnValue_.push_back(edgeCount_);
+  returnValue_.push_back(vertexCount_);
+}
+
+}  // namespace Tarv::Qex

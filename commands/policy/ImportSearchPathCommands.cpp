@@ -1,0 +1,22 @@
+#include "commands/policy/ImportSearchPathCommands.h"
+
+namespace Tarv::Qex {
+
+QEX_DEFINE_FAMILY_COMMAND(SetImportCreoPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(GetImportCreoPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(SetImportInventorPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(GetImportInventorPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(SetImportNXPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(GetImportNXPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(SetImportNXDirectPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(GetImportNXDirectPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(SetImportSEdgePsPaths)
+QEX_DEFINE_FAMILY_COMMAND(GetImportSEdgePsPaths)
+QEX_DEFINE_FAMILY_COMMAND(SetImportSEdgeDirectPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(GetImportSEdgeDirectPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(SetImportKvexPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(GetImportKvexPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(SetImportKvexDirectPsPaths)
+QEX_DEFINE_FAMILY_COMMAND(GetImportKvexDirectPsPaths)
+
+}  // namespace Tarv::Qex

@@ -1,0 +1,37 @@
+#include "commands/policy/IsBREPLoaded.h"
+
+#include "ZOLVizQex/VizProductStructure.h"
+
+namespace Tarv::Qex {
+
+QEX_DEFINE_EXPORTED_PROPERTY(IsBREPLoaded, bool, ReturnValue, returnValue_)
+
+CommandBase* IsBREPLoaded::CreateCommandObject() { return new IsBREPLoaded(); }
+
+IsBREPLoaded::IsBREPLoaded() { RegisterReflectionInfo(); }
+
+IsBREPLoaded::IsBREPLoaded(const IsBREPLoaded& other) : QEXCommandBase(other), returnValue_(other.returnValue_) {}
+
+IsBREPLoaded& IsBREPLoaded::operator=(const IsBREPLoaded& other) {
+  QEXCommandBase::operator=(other);
+  returnValue_ = other.returnValue_;
+  return *this;
+}
+
+IsBREPLoaded::~IsBREPLoaded() = default;
+
+std::uint64_t IsBREPLoaded::SizeOfImpl() const { return sizeof(IsBREPLoaded); }
+
+void IsBREPLoaded::RegisterReflectionInfo() {
+  RegisterCommandInfo("IsBREPLoaded", L"Determines whether BREP has been imported in the Product Structure.");
+  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"True or false.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {});
+}
+
+void IsBREPLoaded::RunImpl() {
+  // An entry counts even when its container is null.
+  returnValue_ = !GetVizProductStructure()->GetAllVizPartContainers().empty();
+}
+
+}  // namespace Tarv::Qex

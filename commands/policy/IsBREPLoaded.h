@@ -1,0 +1,31 @@
+#pragma once
+/// "IsBREPLoaded": whether the product structure holds any part container. Unlike the other
+/// commands, its constructors, its assignment and its size are public.
+#include <cstdint>
+
+#include "ZOLCommandsInfra/StandardTypes.h"
+#include "commands/policy/ExportedCommand.h"
+#include "framework/CommandDeclaration.h"
+#include "framework/Export.h"
+#include "framework/QEXCommandBase.h"
+
+namespace Tarv::Qex {
+
+class QEX_EXPORT IsBREPLoaded : public QEXCommandBase {
+ public:
+  static CommandBase* CreateCommandObject();
+  IsBREPLoaded();
+  /// Copies the base part, then the result flag.
+  IsBREPLoaded(const IsBREPLoaded& other);
+  IsBREPLoaded& operator=(const IsBREPLoaded& other);
+  ~IsBREPLoaded() override;
+  std::uint64_t SizeOfImpl() const override;
+
+  QEX_EXPORTED_PROPERTY(IsBREPLoaded, bool, ReturnValue, returnValue_) = false;
+
+ private:
+  void RegisterReflectionInfo();
+  void RunImpl() override;
+};
+
+}  // namespace Tarv::Qex

@@ -1,0 +1,70 @@
+#pragma once
+/// The getters of the boolean loading options: one template, one row per command.
+#include <cstdint>
+
+#include "ZOLCommandsInfra/StandardTypes.h"
+#include "commands/policy/FamilyCommand.h"
+#include "commands/policy/LoadingFlags.h"
+#include "framework/CommandDeclaration.h"
+#include "framework/QEXCommandBase.h"
+
+namespace Tarv::Qex {
+
+/// Returns the flag that the row's Flag reads.
+template <class Derived, class Row>
+class LoadingFlagGetter : public QEXCommandBase {
+ public:
+  ~LoadingFlagGetter() override = default;
+
+  QEX_PROPERTY(LoadingFlagGetter, bool, ReturnValue, returnValue_) = false;
+
+ protected:
+  LoadingFlagGetter() { RegisterReflectionInfo(); }
+
+ private:
+  void RegisterReflectionInfo() {
+    RegisterCommandInfo(Row::kScriptName, Row::kDescription);
+    QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, Row::kResultDescription,
+                        CommandBase::EMPTY_DETAILED_DESCRIPTION);
+    RegisterArgumentList(*this, {});
+  }
+  void RunImpl() override { returnValue_ = Row::Flag::Read(); }
+};
+
+struct GetFlattenAssembliesRow {
+  using Flag = FlattenAssembliesFlag;
+  static constexpr const char* kScriptName = "GetFlattenAssemblies";
+  static constexpr const wchar_t* kDescription = L"Gets the FlattenAssemblies Flag's current state.";
+  static constexpr const wchar_t* kResultDescription = L"The state of flattening of assemblies.";
+};
+
+struct GetGraphicalModeRow {
+  using Flag = SettingsFlag<&TarvCore::Settings::graphicalMode>;
+  static constexpr const char* kScriptName = "GetGraphicalMode";
+  static constexpr const wchar_t* kDescription = L"Returns true if graphical mode is on.";
+  static constexpr const wchar_t* kResultDescription = L"State of graphical mode.";
+};
+
+// The two open-as-QEX getters read the same setting.
+struct GetOpenAsQEXRow {
+  using Flag = SettingsFlag<&TarvCore::Settings::openAsQEX>;
+  static constexpr const char* kScriptName = "GetOpenAsQEX";
+  static constexpr const wchar_t* kDescription = L"Gets the QEX preference option OpenAsQEX's current state.";
+  static constexpr const wchar_t* kResultDescription = L"On or Off.";
+};
+
+struct GetProductStructureModeRow {
+  using Flag = SettingsFlag<&TarvCore::Settings::openAsQEX>;
+  static constexpr const char* kScriptName = "GetProductStructureMode";
+  static constexpr const wchar_t* kDescription =
+      L"Gets the QEX setting to open all models as Product Structure Documents.";
+  static constexpr const wchar_t* kResultDescription = L"On or Off.";
+};
+
+QEX_FAMILY_COMMAND(GetFlattenAssemblies, LoadingFlagGetter<GetFlattenAssemblies, GetFlattenAssembliesRow>);
+QEX_FAMILY_COMMAND(GetGraphicalMode, LoadingFlagGetter<GetGraphicalMode, GetGraphicalModeRow>);
+QEX_EXPORTED_FAMILY_COMMAND(GetOpenAsQEX, LoadingFlagGetter<GetOpenAsQEX, GetOpenAsQEXRow>);
+QEX_EXPORTED_FAMILY_COMMAND(GetProductStructureMode,
+                            LoadingFlagGetter<GetProductStructureMode, GetProductStructureModeRow>);
+
+}  // namespace Tarv::Qex

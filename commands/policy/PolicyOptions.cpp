@@ -1,0 +1,25 @@
+#include "commands/policy/PolicyOptions.h"
+
+#include "TarvCore/ASession.h"
+#include "TarvCore/MessageType.h"
+#include "TarvCore/SessionMgr.h"
+#include "framework/MessageException.h"
+
+namespace Tarv::Qex {
+
+QEXPluginOptions& RequirePluginOptions() {
+  QEXPluginOptions* options = QEXPluginOptions::Instance();
+  if (!options) throw MessageException("unable to set 3D Qexlink policy");
+  return *options;
+}
+
+void RequireAccepted(bool accepted) {
+  if (!accepted) throw MessageException("option not supported in current context");
+}
+
+void PrintSessionNotice(const std::wstring& text) {
+  TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
+  if (session) session->PrintMessage(text, TarvCore::MESSAGE_INFORMATION);
+}
+
+}  // namespace Tarv::Qex

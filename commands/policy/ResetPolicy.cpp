@@ -1,0 +1,19 @@
+#include "commands/policy/ResetPolicy.h"
+
+#include "TarvQex/QEXPluginOptions.h"
+
+namespace Tarv::Qex {
+
+void ResetPolicy::RegisterReflectionInfo() {
+  RegisterCommandInfo("ResetPolicy", L"Resets all 3D Qexlink policy options.");
+  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Success.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {});
+}
+
+void ResetPolicy::RunImpl() {
+  // Without an option singleton there is nothing to reset; the command still succeeds.
+  if (QEXPluginOptions* options = QEXPluginOptions::Instance()) options->GetPolicy().reset();
+  returnValue_ = true;
+}
+
+}  // namespace Tarv::Qex

@@ -1,0 +1,19 @@
+#include "commands/policy/ShowPolicy.h"
+
+#include "TarvQex/QEXPluginOptions.h"
+
+namespace Tarv::Qex {
+
+void ShowPolicy::RegisterReflectionInfo() {
+  RegisterCommandInfo("ShowPolicy", L"Displays the current options set in the 3D Qexlink policy.");
+  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"Policy contents.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {});
+}
+
+void ShowPolicy::RunImpl() {
+  // Without an option singleton there is nothing to show; that is not an error.
+  if (QEXPluginOptions* options = QEXPluginOptions::Instance()) returnValue_ = options->GetPolicy().ToString();
+}
+
+}  // namespace Tarv::Qex

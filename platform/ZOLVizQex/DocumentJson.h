@@ -1,0 +1,135 @@
+#pragma once
+// Internal: the JSON codec of product-structure documents, shared by the document reader and
+// writer and by the part writer. nlohmann::json stays inside the platform's sources.
+#include "ZOLVizCore/RGBAColor.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ZOLVizCore {
+class VizContainer;
+class VizPMIContainer;
+} // namespace ZOLVizCore
+
+namespace VizBridgeZolQex {
+class VizPartContainer;
+class VizProductStructure;
+} // namespace VizBridgeZolQex
+
+namespace VizBridgeZolQex::detail {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+/// The format tag and version every document carries.
+inline constexpr const char* kFormatName = "qexps";
+inline constexpr int kFormatVersion = 1;
+
+/// A fault in a document: where (a JSON pointer) and what.
+class DocumentError : public std::runtime_error {
+public:
+    DocumentError(const std::string& pointer, const std::string& message)
+        : std::runtime_error((pointer.empty() ? std::string("/") : pointer) + ": " + message)
+    {
+    }
+};
+
+/// Something that can say where in the document the reader is.
+class Location {
+public:
+    virtual ~Location() = default;
+    virtual std::string Pointer() const = 0;
+    [[noreturn]] void Fail(const std::string& message) const { throw DocumentError(Pointer(), message); }
+    [[noreturn]] void FailAt(const std::string& key, const std::string& message) const
+    {
+        throw DocumentError(Pointer() + "/" + key, message);
+    }
+};
+
+/// A location as a list of segments, for the shallow parts of a document.
+class Path : public Location {
+public:
+    void Push(const std::string& segment) { m_segments.push_back(segment); }
+    void Push(std::size_t index) { m_segments.push_back(std::to_string(index)); }
+    void Pop() { m_segments.pop_back(); }
+    std::string Pointer() const override
+    {
+        std::string pointer;
+        for (const std::string& segment : m_segments)
+            pointer += "/" + segment;
+        return pointer;
+    }
+
+private:
+    std::vector<std::string> m_segments;
+};
+
+/// Pushes a segment for the lifetime of the scope.
+class PathScope {
+public:
+    template <class Segment>
+    PathScope(Path& path, const Segment& segment) : m_path(path)
+    {
+        m_path.Push(segment);
+    }
+    PathScope(const PathScope&) = delete;
+    PathScope& operator=(const PathScope&) = delete;
+    ~PathScope() { m_path.Pop(); }
+
+private:
+    Path& m_path;
+};
+
+/// Typed, checked access to the fields of one JSON object; refuses fields it does not know.
+class ObjectReader {
+public:
+    ObjectReader(const Json& value, const Location& where, std::initializer_list<const char*> allowed);
+
+    const Json* Get(const char* key) const;
+    std::wstring String(const char* key, const std::wstring& fallback = std::wstring()) const;
+    std::wstring RequiredString(const char* key) const;
+    bool Bool(const char* key, bool fallback) const;
+    std::uint64_t Unsigned(const char* key, std::uint64_t fallback) const;
+    std::uint64_t RequiredUnsigned(const char* key) const;
+    std::optional<std::uint64_t> OptionalUnsigned(const char* key) const;
+    int Int(const char* key, int fallback) const;
+    int RequiredInt(const char* key) const;
+    std::optional<int> OptionalInt(const char* key) const;
+    double Double(const char* key, double fallback) const;
+    std::vector<float> Floats(const char* key) const;
+    std::vector<int> Ints(const char* key) const;
+    std::vector<std::wstring> Strings(const char* key) const;
+    /// [r, g, b] or [r, g, b, a], each 0 to 255.
+    std::optional<ZOLVizCore::RGBAColor> Color(const char* key) const;
+    /// An array field, or null when absent.
+    const Json* Array(const char* key) const;
+    /// An object field, or null when absent.
+    const Json* Object(const char* key) const;
+    void Point(const char* key, double point[3]) const;
+
+    const Location& Where() const { return m_where; }
+
+private:
+    const Json& m_value;
+    const Location& m_where;
+};
+
+/// Text of a JSON string (UTF-8) as a wide string; fails at `where` on bad UTF-8.
+std::wstring WideOf(const std::string& utf8, const Location& where, const std::string& key);
+/// UTF-8 of a wide string.
+std::string Utf8Of(const std::wstring& text);
+
+// Containers, read into the product structure (each checks its key is new).
+void ReadContainers(const Json& containers, VizProductStructure& ps, Path& path);
+
+// Containers as JSON, each with its key.
+OrderedJson VizContainerToJson(int key, const ZOLVizCore::VizContainer* container);
+OrderedJson PMIContainerToJson(int key, const ZOLVizCore::VizPMIContainer* container);
+OrderedJson PartContainerToJson(int key, const VizPartContainer* container);
+
+} // namespace VizBridgeZolQex::detail

@@ -1,0 +1,132 @@
+// "IsBREPLoaded" and "GetBREPStatistics" over the part containers of the current product
+// structure.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "PolicyTestSupport.h"
+#include "ZOLVizQex/VizModelerServices.h"
+#include "ZOLVizQex/VizPartContainer.h"
+#include "support/ProductStructureBuilder.h"
+#include "support/ScopedSession.h"
+
+namespace {
+
+using namespace policytest;
+using Numbers = std::vector<int>;
+
+/// Modeler services that remember the reference ID of every part they are asked about.
+class RecordingModelerServices : public VizBridgeZolQex::VizModelerServices {
+ public:
+  explicit RecordingModelerServices(std::vector<int>& visited) : visited_(visited) {}
+  bool GetPartBREPStatistics(const VizBridgeZolQex::VizPartContainer* part, int* bodies, int* faces, int* edges,
+                             int* vertices) const override {
+    visited_.push_back(part ? part->GetRefID() : -1);
+    return VizModelerServices::GetPartBREPStatistics(part, bodies, faces, edges, vertices);
+  }
+
+ private:
+  std::vector<int>& visited_;
+};
+
+class BrepCommands : public PolicyCommandTest {
+ protected:
+  std::shared_ptr<WeakValue> Statistics() { return Call("QEX", "GetBREPStatistics"); }
+  std::shared_ptr<WeakValue> Statistics(int refid) { return Call("QEX", "GetBREPStatistics", {Number(refid)}); }
+  /// Opens a session on the product structure with recording modeler services.
+  void Open(support::ProductStructureBuilder& builder) {
+    session_.reset();
+    session_ = std::make_unique<support::ScopedSession>(builder.Build(), false);
+    session_->Content()->SetModelerServices(std::make_unique<RecordingModelerServices>(visited_));
+  }
+  std::string RuntimeFailure(const char* command) {
+    const Failure failure = FailureOf([&] { Call("QEX", command); });
+    EXPECT_TRUE(failure.runtimeError) << command << ": " << failure.message;
+    return failure.message;
+  }
+
+  std::vector<int> visited_;
+  std::unique_ptr<support::ScopedSession> session_;
+};
+
+TEST_F(BrepCommands, TwoPartsAddUpAndOneIsCountedAlone) {
+  support::ProductStructureBuilder builder;
+  builder.BRep(1, 1, 6, 12, 8).BRep(2, 1, 6, 12, 8);
+  Open(builder);
+  EXPECT_TRUE(AsFlag(Call("QEX", "IsBREPLoaded")));
+  EXPECT_EQ(AsNumbers(Statistics()), (Numbers{2, 12, 24, 16}));
+  EXPECT_EQ(AsNumbers(Statistics(1)), (Numbers{1, 6, 12, 8}));
+  EXPECT_EQ(AsNumbers(Statistics(-5)), (Numbers{2, 12, 24, 16}));
+  EXPECT_EQ(visited_, (std::vector<int>{1, 2, 1, 1, 2}));
+}
+
+TEST_F(BrepCommands, PartsAreCountedInAscendingReferenceID) {
+  support::ProductStructureBuilder builder;
+  builder.BRep(9, 1, 1, 1, 1).BRep(3, 2, 2, 2, 2).NullPartContainer(5).BRep(7, 4, 4, 4, 4);
+  Open(builder);
+  EXPECT_EQ(AsNumbers(Statistics()), (Numbers{7, 7, 7, 7}));
+  EXPECT_EQ(visited_, (std::vector<int>{3, 7, 9}));
+}
+
+TEST_F(BrepCommands, NoMatchingOrNoReadablePartGivesZeros) {
+  support::ProductStructureBuilder builder;
+  builder.BRep(1, 1, 6, 12, 8).NullPartContainer(2);
+  Open(builder);
+  EXPECT_EQ(AsNumbers(Statistics(2)), (Numbers{0, 0, 0, 0}));
+  EXPECT_EQ(AsNumbers(Statistics(42)), (Numbers{0, 0, 0, 0}));
+  EXPECT_TRUE(visited_.empty());
+}
+
+TEST_F(BrepCommands, AnEmptyProductStructureHoldsNoBRep) {
+  support::ProductStructureBuilder builder;
+  Open(builder);
+  EXPECT_FALSE(AsFlag(Call("QEX", "IsBREPLoaded")));
+  EXPECT_EQ(AsNumbers(Statistics()), (Numbers{0, 0, 0, 0}));
+  EXPECT_TRUE(visited_.empty());
+}
+
+TEST_F(BrepCommands, ANullContainerStillCountsAsLoaded) {
+  support::ProductStructureBuilder builder;
+  builder.NullPartContainer(4);
+  Open(builder);
+  EXPECT_TRUE(AsFlag(Call("QEX", "IsBREPLoaded")));
+  EXPECT_EQ(AsNumbers(Statistics()), (Numbers{0, 0, 0, 0}));
+}
+
+TEST_F(BrepCommands, AnUnreadablePartStopsTheWalk) {
+  support::ProductStructureBuilder builder;
+  builder.BRep(1, 1, 6, 12, 8).PartContainer(2);  // part 2 has no B-rep
+  builder.BRep(3, 1, 6, 12, 8);
+  Open(builder);
+  const Failure failure = FailureOf([&] { Statistics(); });
+  EXPECT_TRUE(failure.runtimeError);
+  EXPECT_EQ(failure.message, "GetBREPStatistics failed to get a PART/Container");
+  EXPECT_EQ(visited_, (std::vector<int>{1, 2}));
+  EXPECT_EQ(AsNumbers(Statistics(3)), (Numbers{1, 6, 12, 8}));
+}
+
+TEST_F(BrepCommands, WithoutSessionOrContentNothingIsFound) {
+  EXPECT_EQ(RuntimeFailure("GetBREPStatistics"), "QEXContent not found.");
+  EXPECT_EQ(RuntimeFailure("IsBREPLoaded"), "QEXContent not found.");
+  session_ = std::make_unique<support::ScopedSession>();
+  EXPECT_EQ(RuntimeFailure("GetBREPStatistics"), "QEXContent not found.");
+  EXPECT_EQ(RuntimeFailure("IsBREPLoaded"), "QEXContent not found.");
+}
+
+TEST_F(BrepCommands, MissingModelerServicesAreReportedBeforeAMissingProductStructure) {
+  session_ = std::make_unique<support::ScopedSession>(support::QexContentKind::WithoutProductStructure);
+  EXPECT_EQ(RuntimeFailure("GetBREPStatistics"), "No modeler services");
+  EXPECT_EQ(RuntimeFailure("IsBREPLoaded"), "QEXContent does not have a valid Product Structure.");
+  session_->Content()->SetModelerServices(std::make_unique<VizBridgeZolQex::VizModelerServices>());
+  EXPECT_EQ(RuntimeFailure("GetBREPStatistics"), "QEXContent does not have a valid Product Structure.");
+
+  support::ProductStructureBuilder builder;
+  builder.BRep(1, 1, 6, 12, 8);
+  session_.reset();  // one session at a time: close the former before opening the next
+  session_ = std::make_unique<support::ScopedSession>(builder.Build(), /*withModelerServices=*/false);
+  EXPECT_EQ(RuntimeFailure("GetBREPStatistics"), "No modeler services");
+  EXPECT_TRUE(AsFlag(Call("QEX", "IsBREPLoaded")));
+}
+
+}  // namespace

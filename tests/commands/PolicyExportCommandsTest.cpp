@@ -1,0 +1,132 @@
+// What the export commands add to the table rules: the DWK test of the Iges and Step units
+// setters and the notice of a non-default export version.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PolicyTestSupport.h"
+#include "TarvCore/MessageType.h"
+#include "TarvQex/QEXPluginOptions.h"
+#include "support/ScopedSession.h"
+
+namespace {
+
+using namespace policytest;
+using Tarv::Qex::QEXPluginOptions;
+
+QEXPluginOptions& Options() { return *QEXPluginOptions::Instance(); }
+
+class ExportUnitsInDWKContext : public PolicyCommandTest {
+ protected:
+  void SetUp() override { Options().SetModelerName("DWK"); }
+};
+
+TEST_F(ExportUnitsInDWKContext, IgesAndStepRefuseEvenANameOutsideTheTable) {
+  for (const char* module : {"QEX.Policy.Export.Iges", "QEX.Policy.Export.Step"}) {
+    SCOPED_TRACE(module);
+    const std::wstring before = Options().GetPolicy().ToString();
+    EXPECT_EQ(PlainFailure(module, "SetExportUnits", {Text(L"Furlong")}), "option not supported in DWK context");
+    EXPECT_EQ(PlainFailure(module, "SetExportUnits", {Text(L"Inch")}), "option not supported in DWK context");
+    EXPECT_EQ(PlainFailure(module, "SetExportUnits"), "option not supported in DWK context");
+    EXPECT_EQ(Options().GetPolicy().ToString(), before);
+    // Reading is not refused.
+    EXPECT_EQ(AsText(Call(module, "GetExportUnits")), L"Millimeter");
+  }
+}
+
+TEST_F(ExportUnitsInDWKContext, OrloMakesNoSuchTest) {
+  EXPECT_TRUE(AsFlag(Call("QEX.Policy.Export.Orlo", "SetExportUnits", {Text(L"Inch")})));
+  EXPECT_EQ(Options().GetExportUnits().GetOrlo(), ZOLQexLengthUnit_Inch);
+  const std::string message = PlainFailure("QEX.Policy.Export.Orlo", "SetExportUnits", {Text(L"Furlong")});
+  EXPECT_EQ(message.rfind("Invalid Orlo export units, expected values : \nMillimeter\n", 0), 0u) << message;
+}
+
+TEST_F(ExportUnitsInDWKContext, OnlyTheExactModelerNameCounts) {
+  for (const char* other : {"dwk", "DWK ", "ORLO"}) {
+    Options().SetModelerName(other);
+    SCOPED_TRACE(other);
+    EXPECT_TRUE(AsFlag(Call("QEX.Policy.Export.Step", "SetExportUnits", {Text(L"Foot")})));
+  }
+}
+
+TEST_F(ExportUnitsInDWKContext, AMissingSingletonIsReportedFirst) {
+  QEXPluginOptions::SetAvailable(false);
+  EXPECT_EQ(PlainFailure("QEX.Policy.Export.Iges", "SetExportUnits", {Text(L"Furlong")}),
+            "unable to set 3D Qexlink policy");
+}
+
+struct VersionFormat {
+  const char* module;
+  const wchar_t* notice;
+  const wchar_t* newest;  // shows the display name of "Current"
+  const wchar_t* older;
+  const wchar_t* olderDisplay;
+};
+
+const VersionFormat kVersionFormats[] = {
+    {"QEX.Policy.Export.Orlo", L"Orlo Format has been set to non default export version : ", L"Hazel", L"Birch",
+     L"Orlo Birch"},
+    {"QEX.Policy.Export.VorelV5", L"VorelV5 Format has been set to non default export version : ", L"Iris", L"Amber",
+     L"VorelV5 Amber"},
+    {"QEX.Policy.Export.Parasolid", L"Parasolid Format has been set to non default export version : ", L"27", L"12",
+     L"Parasolid V12"},
+    {"QEX.Policy.Export.XDWK", L"XDWK Format has been set to non default export version : ", L"Esk", L"Dell",
+     L"XDWK Dell"},
+};
+
+class ExportVersionNotices : public PolicyCommandTest {
+ protected:
+  std::vector<std::pair<std::wstring, TarvCore::MessageType>> Messages() const { return session_.Session().GetMessages(); }
+  support::ScopedSession session_;
+};
+
+TEST_F(ExportVersionNotices, ANonDefaultReleaseIsAnnouncedOnce) {
+  for (const auto& format : kVersionFormats) {
+    SCOPED_TRACE(format.module);
+    const std::size_t before = Messages().size();
+    EXPECT_TRUE(AsFlag(Call(format.module, "SetExportVersion", {Text(format.older)})));
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), before + 1);
+    EXPECT_EQ(messages.back().first, std::wstring(format.notice) + format.olderDisplay);
+    EXPECT_EQ(static_cast<int>(messages.back().second), 3);
+    EXPECT_EQ(AsText(Call(format.module, "GetExportVersion")), format.older);
+  }
+}
+
+TEST_F(ExportVersionNotices, DefaultsAndTheCurrentReleaseAreNotAnnounced) {
+  for (const auto& format : kVersionFormats) {
+    SCOPED_TRACE(format.module);
+    for (const wchar_t* name : {L"Unknown", L"Current", format.newest}) {
+      EXPECT_TRUE(AsFlag(Call(format.module, "SetExportVersion", {Text(name)})));
+      EXPECT_EQ(AsText(Call(format.module, "GetExportVersion")), name);
+    }
+    EXPECT_TRUE(AsFlag(Call(format.module, "SetExportVersion")));  // "Unknown"
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ExportVersionNotices, ARefusedVersionIsNotAnnounced) {
+  QEXPluginOptions::SetRefusalRule([](const std::string& option, const std::wstring&) {
+    return option.rfind("Export.Version.", 0) == 0;
+  });
+  for (const auto& format : kVersionFormats) {
+    SCOPED_TRACE(format.module);
+    EXPECT_EQ(PlainFailure(format.module, "SetExportVersion", {Text(format.older)}),
+              "option not supported in current context");
+    EXPECT_EQ(AsText(Call(format.module, "GetExportVersion")), L"Current");
+    const std::string message = PlainFailure(format.module, "SetExportVersion", {Text(L"Latest")});
+    EXPECT_EQ(message.find("export version, expected values : \nUnknown\nCurrent\n") != std::string::npos, true)
+        << message;
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST(ExportVersionWithoutSession, IsSetWithoutANotice) {
+  support::ScopedPlatformState state;
+  const auto root = CreateAndInitQexCommands();
+  EXPECT_TRUE(AsFlag(CommandInvoker::Invoke(*root, "QEX.Policy.Export.Orlo", "SetExportVersion",
+                                            CommandCall{{Text(L"Alder")}, {}})));
+  EXPECT_EQ(QEXPluginOptions::Instance()->GetExportVersion().GetOrlo(), ZOLQexExportVersionOrlo_Alder);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The import option commands: the three VorelV5 flags and the search paths of eight formats.
+#include <string>
+#include <vector>
+
+#include "PolicyTestSupport.h"
+#include "TarvQex/QEXPluginOptions.h"
+
+namespace {
+
+using namespace policytest;
+using Tarv::Qex::QEXPluginOptions;
+
+constexpr const char* kVorelV5 = "QEX.Policy.Import.VorelV5";
+const char* const kFlagSetters[] = {"SetInWork", "SetLongNames", "SetUnfolding"};
+const char* const kFlagGetters[] = {"GetInWork", "GetLongNames", "GetUnfolding"};
+const char* const kFlagOptions[] = {"Import.VorelV5.InWork", "Import.VorelV5.LongNames", "Import.VorelV5.Unfolding"};
+
+const char* const kPathModules[] = {
+    "QEX.Policy.Import.Creo",      "QEX.Policy.Import.Inventor",        "QEX.Policy.Import.NX",
+    "QEX.Policy.Import.NXdirect",  "QEX.Policy.Import.SolidEdge",       "QEX.Policy.Import.SolidEdgeDirect",
+    "QEX.Policy.Import.Karvex",    "QEX.Policy.Import.KarvexDirect"};
+
+class ImportOptionCommands : public PolicyCommandTest {};
+
+TEST_F(ImportOptionCommands, VorelV5FlagsAreSetAndReadBack) {
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(kFlagSetters[i]);
+    for (bool value : {false, true, false}) {
+      EXPECT_TRUE(AsFlag(Call(kVorelV5, kFlagSetters[i], {Flag(value)})));
+      EXPECT_EQ(AsFlag(Call(kVorelV5, kFlagGetters[i])), value);
+    }
+  }
+}
+
+TEST_F(ImportOptionCommands, AVorelV5FlagSetterReturnsTheLibrarysAnswer) {
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(kFlagSetters[i]);
+    const bool before = AsFlag(Call(kVorelV5, kFlagGetters[i]));
+    const std::string option = kFlagOptions[i];
+    QEXPluginOptions::SetRefusalRule([option](const std::string& name, const std::wstring&) { return name == option; });
+    EXPECT_FALSE(AsFlag(Call(kVorelV5, kFlagSetters[i], {Flag(!before)})));
+    EXPECT_EQ(AsFlag(Call(kVorelV5, kFlagGetters[i])), before);
+    QEXPluginOptions::SetRefusalRule(nullptr);
+  }
+}
+
+TEST_F(ImportOptionCommands, SearchPathsBelongToTheirFormatOnly) {
+  for (const char* module : kPathModules) {
+    SCOPED_TRACE(module);
+    const std::string name = module;
+    const std::wstring paths = L"D:/refs/" + std::wstring(name.begin(), name.end());
+    EXPECT_TRUE(AsFlag(Call(module, "SetPaths", {Text(paths)})));
+    for (const char* other : kPathModules) {
+      const std::wstring got = AsText(Call(other, "GetPaths"));
+      if (other == module)
+        EXPECT_EQ(got, paths);
+      else
+        EXPECT_NE(got, paths) << other;
+    }
+  }
+}
+
+TEST_F(ImportOptionCommands, SetPathsWithoutArgumentPassesTheEmptyText) {
+  ASSERT_TRUE(AsFlag(Call("QEX.Policy.Import.NX", "SetPaths", {Text(L"E:/a;E:/b")})));
+  EXPECT_TRUE(AsFlag(Call("QEX.Policy.Import.NX", "SetPaths")));
+  EXPECT_EQ(AsText(Call("QEX.Policy.Import.NX", "GetPaths")), L"");
+}
+
+TEST_F(ImportOptionCommands, SetPathsAnswersTrueEvenWhenTheLibraryRefuses) {
+  QEXPluginOptions::SetRefusalRule([](const std::string&, const std::wstring&) { return true; });
+  for (const char* module : kPathModules) {
+    SCOPED_TRACE(module);
+    EXPECT_TRUE(AsFlag(Call(module, "SetPaths", {Text(L"F:/x")})));
+    EXPECT_EQ(AsText(Call(module, "GetPaths")), L"");
+  }
+}
+
+TEST_F(ImportOptionCommands, AllTwentyTwoRefuseWithoutTheSingleton) {
+  QEXPluginOptions::SetAvailable(false);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(PlainFailure(kVorelV5, kFlagSetters[i], {Flag(true)}), "unable to set 3D Qexlink policy");
+    EXPECT_EQ(PlainFailure(kVorelV5, kFlagGetters[i]), "unable to set 3D Qexlink policy");
+  }
+  for (const char* module : kPathModules) {
+    SCOPED_TRACE(module);
+    EXPECT_EQ(PlainFailure(module, "SetPaths", {Text(L"G:/y")}), "unable to set 3D Qexlink policy");
+    EXPECT_EQ(PlainFailure(module, "GetPaths"), "unable to set 3D Qexlink policy");
+  }
+  QEXPluginOptions::SetAvailable(true);
+  for (const char* module : kPathModules) EXPECT_EQ(AsText(Call(module, "GetPaths")), L"") << module;
+}
+
+}  // namespace

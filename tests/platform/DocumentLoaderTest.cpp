@@ -1,0 +1,340 @@
+#include "TarvCore/Document.h"
+#include "TarvCore/SessionMgr.h"
+#include "TarvQex/QEXContent.h"
+#include "TarvQex/QexDocumentLoader.h"
+#include "ZOLVizCore/VizContainer.h"
+#include "ZOLVizCore/VizPMIContainer.h"
+#include "ZOLVizQex/ProductStructureDocument.h"
+#include "ZOLVizQex/VizModelerServices.h"
+#include "ZOLVizQex/VizPSEntry.h"
+#include "ZOLVizQex/VizPartContainer.h"
+#include "ZOLVizQex/VizProductStructure.h"
+#include "support/ScopedPlatformState.h"
+#include "support/ScopedSession.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace {
+
+using TarvCore::ContentType;
+using VizBridgeZolQex::VizProductStructure;
+using VizBridgeZolQex::VizPSEntry;
+
+Tarv::Qex::QexDocumentLoader& Loader(const std::wstring& file)
+{
+    auto* loader = dynamic_cast<Tarv::Qex::QexDocumentLoader*>(
+        TarvCore::SessionMgr::Instance().GetContentLoader(ContentType::QEX, file));
+    if (loader == nullptr)
+        throw std::runtime_error("no document loader");
+    return *loader;
+}
+
+bool Load(support::ScopedSession& session, const std::wstring& file, std::wstring& error)
+{
+    return session.Session().LoadContent(&Loader(L"x.qexps"), file, error, nullptr);
+}
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+const std::string kMinimal = R"({"format": "qexps", "formatVersion": 1, "instances": [{"name": "A", "id": 1}]})";
+
+class DocumentLoaderTest : public testing::Test {
+protected:
+    support::ScopedPlatformState state;
+    support::TempDir dir;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The shipped example
+
+class ExampleDocument : public DocumentLoaderTest {
+protected:
+    void SetUp() override
+    {
+        std::wstring error;
+        ASSERT_TRUE(Load(session, support::ExampleFile("pump.qexps"), error)) << Narrow(error);
+        ps = session.ProductStructure();
+        ASSERT_NE(ps, nullptr);
+        ASSERT_EQ(ps->GetChildren().size(), 1u);
+        pump = ps->GetChildren()[0];
+    }
+
+    const VizPSEntry* Child(const VizPSEntry* parent, std::size_t index) const { return parent->GetChildren().at(index); }
+
+    support::ScopedSession session;
+    VizProductStructure* ps = nullptr;
+    const VizPSEntry* pump = nullptr;
+};
+
+TEST_F(ExampleDocument, PropertiesAndMissingFiles)
+{
+    EXPECT_EQ(ps->GetProductName(), L"Pump");
+    EXPECT_EQ(ps->GetFormatType(), L"QEX assembly");
+    EXPECT_EQ(ps->GetAuthor(), L"J. Example");
+    EXPECT_EQ(ps->GetDocumentUnits(), L"Millimeter");
+    EXPECT_EQ(ps->GetConfigurationName(), L"Default");
+    EXPECT_EQ(ps->GetFileName(), support::ExampleFile("pump.qexps")); // not in the file: the path loaded
+    EXPECT_EQ(ps->GetMissingFiles(), std::vector<std::wstring>{L"gasket.qexps"});
+    EXPECT_NE(session.Content()->GetModelerServices(), nullptr);
+}
+
+TEST_F(ExampleDocument, TreeOfThreeLevelsWithReferencesAndFlags)
+{
+    EXPECT_EQ(pump->GetInstanceName(), L"Pump");
+    EXPECT_FALSE(pump->IsPart());
+    ASSERT_EQ(pump->GetNumberOfChildren(), 7);
+    const VizPSEntry* rotor = Child(pump, 1);
+    EXPECT_EQ(rotor->GetReferenceName(), L"Rotor");
+    ASSERT_EQ(rotor->GetNumberOfChildren(), 3);
+    const VizPSEntry* impeller1 = Child(rotor, 1);
+    const VizPSEntry* impeller2 = Child(rotor, 2);
+    EXPECT_EQ(impeller1->GetID(), 22u);
+    EXPECT_EQ(impeller2->GetID(), 22u);
+    EXPECT_EQ(impeller2->GetReferenceName(), L"Impeller");
+    EXPECT_TRUE(impeller2->IsPart());
+    EXPECT_EQ(impeller1->GetVizContainer(), impeller2->GetVizContainer()); // one reference, two instances
+    EXPECT_EQ(impeller1->GetProductStructure(), ps);
+    EXPECT_TRUE(Child(pump, 4)->IsHidden());
+    EXPECT_TRUE(Child(pump, 5)->IsSuppressed());
+    EXPECT_FALSE(Child(pump, 3)->IsHidden());
+}
+
+TEST_F(ExampleDocument, ColoursAlphaAndTransforms)
+{
+    const VizPSEntry* housing = Child(pump, 0);
+    ASSERT_TRUE(housing->HasColor());
+    ASSERT_TRUE(housing->HasAlpha());
+    EXPECT_EQ(housing->GetColor(), (ZOLVizCore::RGBAColor{140, 140, 150, 200}));
+    EXPECT_FALSE(pump->HasColor());
+    EXPECT_FALSE(pump->HasAlpha());
+
+    const VizPSEntry* impeller2 = Child(Child(pump, 1), 2);
+    double affine[3][3];
+    double translation[3];
+    impeller2->GetTransformation().GetAffine(affine);
+    impeller2->GetTransformation().GetTranslation(translation);
+    EXPECT_EQ(affine[0][1], 1.0);
+    EXPECT_EQ(affine[1][0], -1.0);
+    EXPECT_EQ(translation[2], 24.0);
+    EXPECT_TRUE(pump->GetTransformation().IsIdentity());
+}
+
+TEST_F(ExampleDocument, GeometryContainers)
+{
+    const auto& viz = ps->GetAllVizContainers();
+    ASSERT_EQ(viz.size(), 5u);
+    const ZOLVizCore::VizContainer* housing = viz.at(10);
+    EXPECT_EQ(housing->GetRefID(), 10);
+    ASSERT_EQ(housing->GetMeshes().size(), 1u);
+    const ZOLVizCore::VizMesh* body = housing->GetMeshes()[0];
+    EXPECT_EQ(body->GetID(), 101u);
+    EXPECT_EQ(body->GetVisualID(), L"housing-body");
+    EXPECT_EQ(body->GetFaces().size(), 2u);
+    EXPECT_EQ(body->GetEdges().size(), 1u);
+    EXPECT_EQ(body->GetFaces()[1]->GetPolygons()[0]->GetPolygonType(), ZOLVizCore::TRIANGLE_FAN);
+    EXPECT_EQ(body->GetEdges()[0]->GetLineType(), 2);
+    ZOLVizCore::RenderId render;
+    ASSERT_TRUE(body->Get3DRenderID(render));
+    EXPECT_EQ(render.GetValue(), 1001u);
+    EXPECT_EQ(housing->GetWires().size(), 1u);
+    EXPECT_EQ(viz.at(30)->GetDWWires().size(), 1u);
+    const ZOLVizCore::VizContainer* sensor = viz.at(40);
+    ASSERT_EQ(sensor->GetPointSets().size(), 1u);
+    EXPECT_EQ(sensor->GetPointSets()[0]->GetPointSets().size(), 2u);
+    bool hidden = false;
+    EXPECT_TRUE(sensor->GetDWPointSets()[0]->GetHidden(hidden));
+    EXPECT_TRUE(hidden);
+}
+
+TEST_F(ExampleDocument, PMICaptureViewsAndSemanticRecords)
+{
+    const ZOLVizCore::VizPMIContainer* pmi = ps->GetAllVizPMIContainers().at(10);
+    ASSERT_EQ(pmi->GetVizPMIs().size(), 3u);
+    EXPECT_EQ(pmi->GetVizPMIs()[0]->GetMechanicalID(), L"DIM-1");
+    EXPECT_EQ(pmi->GetVizPMIs()[0]->GetTexts()[0]->GetText(), L"100 \u00b10.1");
+    ASSERT_EQ(pmi->GetCaptures().size(), 1u);
+    EXPECT_EQ(pmi->GetCaptures()[0]->GetMemberList(), (std::vector<std::wstring>{L"DIM-1", L"DAT-A"}));
+    ASSERT_EQ(pmi->GetViews().size(), 2u);
+    EXPECT_EQ(pmi->GetViews()[1]->GetName(), L"Top");
+    ZOLVizCore::SemanticPMI* record = nullptr;
+    ASSERT_TRUE(pmi->GetSemanticPMI(L"DIM-1", record));
+    EXPECT_EQ(record->id, L"SEM-DIM-1");
+    EXPECT_EQ(record->attributes.at(L"tolerance"), L"0.1");
+    EXPECT_FALSE(pmi->GetSemanticPMI(L"NOTE-1", record));
+}
+
+TEST_F(ExampleDocument, BRepCountsThroughTheModelerServices)
+{
+    const auto& parts = ps->GetAllVizPartContainers();
+    ASSERT_EQ(parts.size(), 5u);
+    int bodies = 0, faces = 0, edges = 0, vertices = 0;
+    const VizBridgeZolQex::VizModelerServices* services = session.Content()->GetModelerServices();
+    EXPECT_TRUE(services->GetPartBREPStatistics(parts.at(10), &bodies, &faces, &edges, &vertices));
+    EXPECT_TRUE(services->GetPartBREPStatistics(parts.at(30), &bodies, &faces, &edges, &vertices));
+    EXPECT_EQ(bodies, 2);
+    EXPECT_EQ(faces, 15);
+    EXPECT_EQ(edges, 30);
+    EXPECT_EQ(vertices, 20);
+    EXPECT_FALSE(services->GetPartBREPStatistics(parts.at(40), &bodies, &faces, &edges, &vertices)); // no B-rep
+    EXPECT_EQ(bodies, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bad documents: nothing is half-loaded and the former product structure stays current
+
+struct BadDocument {
+    const char* what;
+    std::string text;
+    const char* expected; // part of the error text after the file name
+};
+
+class BadDocuments : public DocumentLoaderTest, public testing::WithParamInterface<BadDocument> {};
+
+TEST_P(BadDocuments, FailNamingTheFileAndTheFaultAndKeepTheFormerStructure)
+{
+    support::ScopedSession session;
+    std::wstring error;
+    ASSERT_TRUE(Load(session, dir.Write("good.qexps", kMinimal), error)) << Narrow(error);
+    VizProductStructure* before = session.ProductStructure();
+    const VizPSEntry* entry = before->GetChildren()[0];
+
+    const std::wstring file = dir.Write("bad.qexps", GetParam().text);
+    EXPECT_FALSE(Load(session, file, error));
+    EXPECT_EQ(Narrow(error).rfind(Narrow(file) + ": ", 0), 0u) << Narrow(error);
+    EXPECT_NE(Narrow(error).find(GetParam().expected), std::string::npos) << Narrow(error);
+    EXPECT_EQ(session.ProductStructure(), before);
+    EXPECT_EQ(entry->GetInstanceName(), L"A");
+}
+
+std::string Doc(const std::string& body) { return R"({"format": "qexps", "formatVersion": 1, )" + body + "}"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Loader, BadDocuments,
+    testing::Values(
+        BadDocument{"malformed", "{\"format\": \"qexps\",\n \"formatVersion\": 1,\n \"instances\": [}", "line 3, column"},
+        BadDocument{"empty", "", "parse error"},
+        BadDocument{"not an object", "[1, 2]", "/: expected an object"},
+        BadDocument{"other format", R"({"format": "other", "formatVersion": 1, "instances": []})", "/format: expected \"qexps\""},
+        BadDocument{"newer version", R"({"format": "qexps", "formatVersion": 2, "instances": []})", "/formatVersion: unsupported version"},
+        BadDocument{"no instances", Doc(R"("properties": {})"), "/: missing field \"instances\""},
+        BadDocument{"no name", Doc(R"("instances": [{"id": 1}])"), "/instances/0: missing field \"name\""},
+        BadDocument{"name of wrong type", Doc(R"("instances": [{"name": 5, "id": 1}])"), "/instances/0/name: expected a string"},
+        BadDocument{"negative id", Doc(R"("instances": [{"name": "A", "id": -1}])"), "/instances/0/id: expected an unsigned integer"},
+        BadDocument{"deep fault", Doc(R"("instances": [{"name": "A", "id": 1, "children": [null, {"name": "B", "id": 2, "children": [{"id": 3}]}]}])"),
+                    "/instances/0/children/1/children/0: missing field \"name\""},
+        BadDocument{"unknown field", Doc(R"("instances": [{"name": "A", "id": 1, "childern": []}])"), "/instances/0/childern: unknown field"},
+        BadDocument{"link to no container", Doc(R"("instances": [{"name": "A", "id": 1, "visualization": 7}])"),
+                    "/instances/0/visualization: no visualization container with key 7"},
+        BadDocument{"duplicate container key", Doc(R"("containers": {"visualization": [{"key": 3}, {"key": 3}]}, "instances": [])"),
+                    "/containers/visualization/1/key: duplicate key 3"},
+        BadDocument{"duplicate reference", Doc(R"("references": [{"id": 1}, {"id": 1}], "instances": [])"),
+                    "/references/1/id: duplicate reference 1"},
+        BadDocument{"colour out of range", Doc(R"("instances": [{"name": "A", "id": 1, "color": [300, 0, 0]}])"),
+                    "/instances/0/color/0: expected an integer from 0 to 255"},
+        BadDocument{"vertex not a number", Doc(R"("containers": {"visualization": [{"key": 1, "meshes": [{"faces": [{"vertices": [0, 1, "x"]}]}]}]}, "instances": [])"),
+                    "/containers/visualization/0/meshes/0/faces/0/vertices/2: expected a number"},
+        BadDocument{"polygon type", Doc(R"("containers": {"visualization": [{"key": 1, "meshes": [{"faces": [{"polygons": [{"type": 7}]}]}]}]}, "instances": [])"),
+                    "/containers/visualization/0/meshes/0/faces/0/polygons/0/type"},
+        BadDocument{"affine shape", Doc(R"("instances": [{"name": "A", "id": 1, "transform": {"affine": [[1, 0], [0, 1], [0, 0]]}}])"),
+                    "/instances/0/transform/affine/0: expected three numbers"},
+        BadDocument{"bad UTF-8", Doc("\"instances\": [{\"name\": \"\xC3\x28\", \"id\": 1}]"), "UTF-8"},
+        BadDocument{"key out of int range", Doc(R"("containers": {"part": [{"key": 4294967296}]}, "instances": [])"),
+                    "/containers/part/0/key: expected a 32-bit integer"}),
+    [](const testing::TestParamInfo<BadDocument>& param) {
+        std::string name = param.param.what;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return name;
+    });
+
+TEST_F(DocumentLoaderTest, MissingFileAndDirectoryAreRefused)
+{
+    support::ScopedSession session;
+    std::wstring error;
+    const std::wstring missing = dir.File("nowhere.qexps");
+    EXPECT_FALSE(Load(session, missing, error));
+    EXPECT_EQ(Narrow(error), Narrow(missing) + ": cannot be opened (missing or unreadable)");
+    EXPECT_FALSE(Load(session, dir.Path().wstring(), error));
+    EXPECT_NE(Narrow(error).find("is a directory"), std::string::npos);
+    EXPECT_EQ(session.Content(), nullptr); // no content appears from a failed load
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reloading
+
+TEST_F(DocumentLoaderTest, ReloadReplacesTheStructureAndKeepsTheOldOneAliveUntilTheSessionCloses)
+{
+    support::ScopedSession session;
+    std::wstring error;
+    ASSERT_TRUE(Load(session, dir.Write("a.qexps", kMinimal), error));
+    Tarv::Qex::QEXContent* content = session.Content();
+    const VizPSEntry* old = session.ProductStructure()->GetChildren()[0];
+    ASSERT_TRUE(Load(session, dir.Write("b.qexps", Doc(R"("instances": [{"name": "B", "id": 2}])")), error));
+    EXPECT_EQ(session.Content(), content); // the same content takes the new structure
+    EXPECT_EQ(session.ProductStructure()->GetChildren()[0]->GetInstanceName(), L"B");
+    EXPECT_NE(old->GetProductStructure(), session.ProductStructure());
+    EXPECT_EQ(old->GetInstanceName(), L"A"); // still readable (checked by the sanitizer build)
+}
+
+TEST_F(DocumentLoaderTest, ProductStructureOnlySwitchHoldsForOneLoad)
+{
+    support::ScopedSession session;
+    Tarv::Qex::QexDocumentLoader& loader = Loader(L"x.qexps");
+    loader.SetImportPSOnly(true);
+    EXPECT_TRUE(loader.GetImportPSOnly());
+    std::wstring error;
+    ASSERT_TRUE(session.Session().LoadContent(&loader, support::ExampleFile("pump.qexps"), error, nullptr));
+    EXPECT_TRUE(loader.LastLoadWasPSOnly());
+    EXPECT_FALSE(loader.GetImportPSOnly());
+    EXPECT_FALSE(session.ProductStructure()->GetAllVizContainers().empty()); // inline data is read all the same
+    ASSERT_TRUE(session.Session().LoadContent(&loader, support::ExampleFile("pump.qexps"), error, nullptr));
+    EXPECT_FALSE(loader.LastLoadWasPSOnly());
+}
+
+TEST_F(DocumentLoaderTest, LoadReplacesAContentOfAnotherClass)
+{
+    support::ScopedSession session(support::QexContentKind::Foreign);
+    std::wstring error;
+    ASSERT_TRUE(Load(session, dir.Write("a.qexps", kMinimal), error));
+    ASSERT_NE(session.Content(), nullptr);
+    EXPECT_EQ(session.ProductStructure()->GetChildren().size(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Depth
+
+TEST(DocumentDepth, HundredThousandLevelsLoadWalkWriteAndDestroyWithoutRecursion)
+{
+    constexpr int kDepth = 100000;
+    std::string text = R"({"format": "qexps", "formatVersion": 1, "instances": [)";
+    for (int i = 0; i < kDepth; ++i)
+        text += R"({"name": "n", "id": 1, "children": [)";
+    text += R"({"name": "leaf", "id": 2})";
+    for (int i = 0; i < kDepth; ++i)
+        text += "]}";
+    text += "]}";
+
+    std::wstring error;
+    std::unique_ptr<VizProductStructure> ps = VizBridgeZolQex::ReadProductStructureText(text, L"deep", error);
+    ASSERT_NE(ps, nullptr) << Narrow(error);
+    EXPECT_EQ(ps->GetEntryCount(), static_cast<std::size_t>(kDepth) + 1);
+    const VizPSEntry* entry = ps->GetChildren()[0];
+    int depth = 0;
+    while (!entry->GetChildren().empty()) {
+        entry = entry->GetChildren()[0];
+        ++depth;
+    }
+    EXPECT_EQ(depth, kDepth);
+    EXPECT_EQ(entry->GetInstanceName(), L"leaf");
+    EXPECT_FALSE(ps->ToString().empty());
+    std::unique_ptr<VizProductStructure> again =
+        VizBridgeZolQex::ReadProductStructureText(VizBridgeZolQex::WriteProductStructureText(*ps), L"again", error);
+    ASSERT_NE(again, nullptr) << Narrow(error);
+    EXPECT_EQ(again->GetEntryCount(), ps->GetEntryCount());
+}
+
+} // namespace
