@@ -16,6 +16,9 @@ void InsertKeys(const Map& map, std::set<int>& keys) {
 
 }  // namespace
 
+QEX_DEFINE_EXPORTED_COMMAND(GetImportedReferences)
+QEX_DEFINE_EXPORTED_PROPERTY(GetImportedReferences, std::vector<int>, ReturnValue, returnValue_)
+
 void GetImportedReferences::RegisterReflectionInfo() {
   RegisterCommandInfo("GetImportedReferences",
                       L"Returns a list of the Reference IDs which have been imported (BREP or Visu) in the Product "

@@ -3,15 +3,15 @@
 /// container, ascending.
 #include <vector>
 
-#include "framework/CommandDeclaration.h"
+#include "commands/policy/ExportedCommand.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {
 
 class QEX_EXPORT GetImportedReferences : public QEXCommandBase {
-  QEX_COMMAND(GetImportedReferences)
-  QEX_PROPERTY(GetImportedReferences, std::vector<int>, ReturnValue, returnValue_);
+  QEX_EXPORTED_COMMAND(GetImportedReferences)
+  QEX_EXPORTED_PROPERTY(GetImportedReferences, std::vector<int>, ReturnValue, returnValue_);
 };
 
 }  // namespace Tarv::Qex

@@ -10,6 +10,10 @@
 
 namespace Tarv::Qex {
 
+QEX_DEFINE_EXPORTED_COMMAND(GetInstanceChildren)
+QEX_DEFINE_EXPORTED_PROPERTY(GetInstanceChildren, VizInstanceHolder, Instance, instance_)
+QEX_DEFINE_EXPORTED_PROPERTY(GetInstanceChildren, std::vector<VizInstanceHolder>, ReturnValue, returnValue_)
+
 void GetInstanceChildren::RegisterReflectionInfo() {
   RegisterCommandInfo("GetInstanceChildren", L"Returns the input Instance's children.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance",

@@ -3,7 +3,7 @@
 /// no instance is given, each with its instance path.
 #include <vector>
 
-#include "framework/CommandDeclaration.h"
+#include "commands/policy/ExportedCommand.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
 #include "types/VizInstanceHolder.h"
@@ -11,9 +11,9 @@
 namespace Tarv::Qex {
 
 class QEX_EXPORT GetInstanceChildren : public QEXCommandBase {
-  QEX_COMMAND(GetInstanceChildren)
-  QEX_PROPERTY(GetInstanceChildren, VizInstanceHolder, Instance, instance_);
-  QEX_PROPERTY(GetInstanceChildren, std::vector<VizInstanceHolder>, ReturnValue, returnValue_);
+  QEX_EXPORTED_COMMAND(GetInstanceChildren)
+  QEX_EXPORTED_PROPERTY(GetInstanceChildren, VizInstanceHolder, Instance, instance_);
+  QEX_EXPORTED_PROPERTY(GetInstanceChildren, std::vector<VizInstanceHolder>, ReturnValue, returnValue_);
 };
 
 }  // namespace Tarv::Qex

@@ -24,6 +24,10 @@ int InstanceReferenceId(const VizBridgeZolQex::VizPSEntry& entry) {
 
 }  // namespace
 
+QEX_DEFINE_EXPORTED_COMMAND(GetInstances)
+QEX_DEFINE_EXPORTED_PROPERTY(GetInstances, int, ReferenceId, refid_)
+QEX_DEFINE_EXPORTED_PROPERTY(GetInstances, std::vector<VizInstanceHolder>, ReturnValue, returnValue_)
+
 void GetInstances::RegisterReflectionInfo() {
   RegisterCommandInfo("GetInstances", L"Returns a list of Instances associated with the input Reference.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",

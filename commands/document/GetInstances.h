@@ -3,7 +3,7 @@
 /// with its instance path.
 #include <vector>
 
-#include "framework/CommandDeclaration.h"
+#include "commands/policy/ExportedCommand.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
 #include "types/VizInstanceHolder.h"
@@ -11,9 +11,9 @@
 namespace Tarv::Qex {
 
 class QEX_EXPORT GetInstances : public QEXCommandBase {
-  QEX_COMMAND(GetInstances)
-  QEX_PROPERTY(GetInstances, int, ReferenceId, refid_) = -999;
-  QEX_PROPERTY(GetInstances, std::vector<VizInstanceHolder>, ReturnValue, returnValue_);
+  QEX_EXPORTED_COMMAND(GetInstances)
+  QEX_EXPORTED_PROPERTY(GetInstances, int, ReferenceId, refid_) = -999;
+  QEX_EXPORTED_PROPERTY(GetInstances, std::vector<VizInstanceHolder>, ReturnValue, returnValue_);
 };
 
 }  // namespace Tarv::Qex

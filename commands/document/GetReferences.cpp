@@ -9,6 +9,9 @@
 
 namespace Tarv::Qex {
 
+QEX_DEFINE_EXPORTED_COMMAND(GetReferences)
+QEX_DEFINE_EXPORTED_PROPERTY(GetReferences, std::vector<int>, ReturnValue, returnValue_)
+
 void GetReferences::RegisterReflectionInfo() {
   RegisterCommandInfo("GetReferences", L"Returns a list of Reference IDs in the Product Structure.");
   QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfIntType,

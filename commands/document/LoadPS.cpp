@@ -32,6 +32,10 @@ void ResetCamera(TarvCore::ASession& session) {
 
 }  // namespace
 
+QEX_DEFINE_EXPORTED_COMMAND(LoadPS)
+QEX_DEFINE_EXPORTED_PROPERTY(LoadPS, std::wstring, FileName, fileName_)
+QEX_DEFINE_EXPORTED_PROPERTY(LoadPS, bool, ReturnValue, returnValue_)
+
 void LoadPS::RegisterReflectionInfo() {
   RegisterCommandInfo("LoadPS",
                       L"Loads Product Structure Information from file. Will not import any part reference data.");

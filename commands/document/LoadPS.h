@@ -3,16 +3,16 @@
 /// without any part reference data, and resets the camera of the 3D view.
 #include <string>
 
-#include "framework/CommandDeclaration.h"
+#include "commands/policy/ExportedCommand.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {
 
 class QEX_EXPORT LoadPS : public QEXCommandBase {
-  QEX_COMMAND(LoadPS)
-  QEX_PROPERTY(LoadPS, std::wstring, FileName, fileName_);
-  QEX_PROPERTY(LoadPS, bool, ReturnValue, returnValue_) = false;
+  QEX_EXPORTED_COMMAND(LoadPS)
+  QEX_EXPORTED_PROPERTY(LoadPS, std::wstring, FileName, fileName_);
+  QEX_EXPORTED_PROPERTY(LoadPS, bool, ReturnValue, returnValue_) = false;
 };
 
 }  // namespace Tarv::Qex

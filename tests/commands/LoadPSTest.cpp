@@ -13,12 +13,17 @@
 #include "TarvQex/AQexContentLoader.h"
 #include "TarvCore/Document.h"
 #include "TarvQex/QEXContent.h"
+#include "TarvQex/QexDocumentLoader.h"
+#include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/IView3D.h"
 #include "ZOLVizQex/VizPSEntry.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
+#include "support/TempDir.h"
+#include "types/VizInstanceType.h"
+#include "types/VizVectorTypes.h"
 
 namespace {
 
@@ -98,7 +103,10 @@ struct LoadPS : ::testing::Test {
     return call("LoadPS", {{WStringType::CreateWeakValue(fileName)}, {}});
   }
   static std::unique_ptr<VizBridgeZolQex::VizProductStructure> Assembly() {
-    return support::ProductStructureBuilder().ProductName(L"Gearbox").Root(L"Housing").Child(L"Shaft").Part().Up().Up().Build();
+    return support::ProductStructureBuilder()
+        .ProductName(L"Gearbox")
+        .Root(L"Housing").Child(L"Shaft").Part().Up().Up()
+        .Build();
   }
   Log LoggedAfterLoad() const {
     const Log& entries = session.Log().Entries();
@@ -144,7 +152,8 @@ TEST_F(LoadPS, AFailedLoadPrefixesTheLibrarysTextAfterPreparingAProductStructure
 
 TEST_F(LoadPS, AFailedLoadWithoutTextGivesThePrefixAlone) {
   ScopedLoader<ScriptedLoader> failing(L"");
-  EXPECT_EQ(Thrown([&] { Load(L"gear.scripted"); }), Expected(Failure::Runtime, "Error: \"QEX.loadPS\" has failed :\n"));
+  EXPECT_EQ(Thrown([&] { Load(L"gear.scripted"); }),
+            Expected(Failure::Runtime, "Error: \"QEX.loadPS\" has failed :\n"));
 }
 
 TEST_F(LoadPS, AMissingFileFailsWithTheLoadersText) {
@@ -194,9 +203,46 @@ TEST_F(LoadPS, TheCameraIsLeftAloneWithoutRefreshOrWithoutACameraProvider) {
 TEST_F(LoadPS, AViewWithoutCameraFailsAfterTheStructureIsLoaded) {
   ScopedLoader<ScriptedLoader> loader(&LoadPS::Assembly);
   dynamic_cast<TarvCore::View3D&>(*session.Session().GetView3D()).SetCamera(nullptr);
-  EXPECT_EQ(Thrown([&] { Load(L"gearbox.scripted"); }), Expected(Failure::Runtime, "Could not access camera to reset view."));
+  EXPECT_EQ(Thrown([&] { Load(L"gearbox.scripted"); }),
+            Expected(Failure::Runtime, "Could not access camera to reset view."));
   ASSERT_NE(session.ProductStructure(), nullptr);
   EXPECT_EQ(session.ProductStructure()->GetProductName(), L"Gearbox");
+}
+
+TEST_F(LoadPS, LoadsTheShippedExampleForTheOtherCommandsAndAReloadReplacesIt) {
+  using Tarv::Qex::VectorOfVizInstanceType;
+  const std::wstring example = support::ExampleFile("pump.qexps");
+  EXPECT_TRUE(Read<BoolType>(Load(example)));
+  auto* loader = dynamic_cast<Tarv::Qex::QexDocumentLoader*>(
+      TarvCore::SessionMgr::Instance().GetContentLoader(TarvCore::ContentType::QEX, example));
+  ASSERT_NE(loader, nullptr);
+  EXPECT_TRUE(loader->LastLoadWasPSOnly());
+  EXPECT_EQ(session.Log().EntriesOf("Camera::ResetView").size(), 1u);
+
+  EXPECT_EQ(Read<WStringType>(call("GetProductName")), L"Pump");
+  EXPECT_EQ(Read<ZOLCommandsNamespace::VectorOfWStringType>(call("GetMissingFiles")),
+            std::vector<std::wstring>{L"gasket.qexps"});
+  EXPECT_EQ(Read<ZOLCommandsNamespace::VectorOfIntType>(call("GetReferences")),
+            (std::vector<int>{1, 10, 20, 21, 22, 30, 40}));
+  const auto instances = Read<VectorOfVizInstanceType>(call("GetInstances"));
+  ASSERT_EQ(instances.size(), 11u);
+  EXPECT_EQ(instances[4].path, (std::vector<std::wstring>{L"Pump", L"Rotor", L"Impeller.1"}));
+  const auto top = Read<VectorOfVizInstanceType>(call("GetInstanceChildren"));
+  ASSERT_EQ(top.size(), 1u);
+  EXPECT_EQ(Read<VectorOfVizInstanceType>(
+                call("GetInstanceChildren", {{Tarv::Qex::VizInstanceType::CreateWeakValue(top.front())}, {}}))
+                .size(),
+            7u);
+
+  // After a reload the holders of the first load belong to a product structure that is no
+  // longer the document's.
+  EXPECT_TRUE(Read<BoolType>(Load(example)));
+  EXPECT_EQ(Thrown([&] { call("GetInstanceName", {{Tarv::Qex::VizInstanceType::CreateWeakValue(top.front())}, {}}); }),
+            Expected(Failure::Plain, "Input Instance not in current document"));
+  const auto reloaded = Read<VectorOfVizInstanceType>(call("GetInstanceChildren"));
+  ASSERT_EQ(reloaded.size(), 1u);
+  const CommandCall reloadedTop{{Tarv::Qex::VizInstanceType::CreateWeakValue(reloaded.front())}, {}};
+  EXPECT_EQ(Read<WStringType>(call("GetInstanceName", reloadedTop)), L"Pump");
 }
 
 }  // namespace

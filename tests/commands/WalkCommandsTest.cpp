@@ -190,7 +190,9 @@ TEST(WalkReferenceIds, GetReferenceNameWidensTheRefidWithItsSignAndTakesTheFirst
                                      .Root(L"Max").Id(std::numeric_limits<std::uint64_t>::max()).Reference(L"max").Up()
                                      .Build());
   support::QexCommandCall call;
-  auto name = [&](int refid) { return Read<WStringType>(call("GetReferenceName", {{IntType::CreateWeakValue(refid)}, {}})); };
+  auto name = [&](int refid) {
+    return Read<WStringType>(call("GetReferenceName", {{IntType::CreateWeakValue(refid)}, {}}));
+  };
   EXPECT_EQ(name(-1), L"max");
   EXPECT_EQ(name(50), L"deep, below a part");
   EXPECT_EQ(name(5), L"five");
