@@ -137,6 +137,7 @@ std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const s
 
   const duk_idx_t base = duk_get_top(ctx);
   std::vector<Frame> frames;
+  engine::Reserve(ctx, 1);
   duk_dup(ctx, start);
   frames.push_back({duk_get_top(ctx) - 1, static_cast<duk_uarridx_t>(engine::GetLength(ctx, start)), 0, {}});
   std::shared_ptr<WeakValue> done;

@@ -94,7 +94,7 @@ void PushPrototype(duk_context* ctx, const Held& value) {
   engine::PushNewObject(ctx);
   const duk_idx_t prototype = duk_get_top(ctx) - 1;
   engine::PushFunction(ctx, &engine::NativeFunction<&ToString>, 0);
-  engine::PutProperty(ctx, prototype, "toString");
+  engine::DefineConstant(ctx, prototype, "toString");
   std::vector<std::string> names;
   std::vector<std::wstring> descriptions;
   type.GetPropertyNamesAndDescription(value, names, descriptions);

@@ -13,6 +13,14 @@ set_target_properties(qex_e2e_fixture PROPERTIES
   CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
 
+# Unit tests of the host's own pieces, one executable like the other folders.
+file(GLOB QEX_E2E_UNIT_SOURCES CONFIGURE_DEPENDS ${QEX_E2E_DIR}/*Test.cpp)
+if(QEX_E2E_UNIT_SOURCES AND TARGET qex_host)
+  add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
+  target_link_libraries(qex_e2e_tests PRIVATE qex_host GTest::gtest_main qex_warnings)
+  add_test(NAME e2e COMMAND qex_e2e_tests)
+endif()
+
 # qex_e2e(NAME [FIXTURE] [SCRIPT path] [ARGS ...] [SECTIONS heading...])
 #   FIXTURE   run against the fixture module instead of the command module
 #   SCRIPT    the script, relative to the source folder (default: tests/e2e/cases/NAME.js,
@@ -51,6 +59,7 @@ endfunction()
 qex_e2e(fixture_values FIXTURE)
 qex_e2e(fixture_wrong_types FIXTURE)
 qex_e2e(fixture_forms FIXTURE)
+qex_e2e(fixture_value_objects FIXTURE)
 qex_e2e(fixture_errors FIXTURE)
 qex_e2e(fixture_output FIXTURE)
 qex_e2e(fixture_list FIXTURE ARGS --list)

@@ -1,0 +1,76 @@
+// The host's text conversions between the framework's wide texts and UTF-8.
+#include "TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using qexhost::FromUtf8;
+using qexhost::ToUtf8;
+
+// A wide text of code points, in the form wchar_t holds them (surrogate pairs on 16 bits).
+std::wstring Wide(std::u32string_view points) {
+  std::wstring text;
+  for (char32_t c : points) {
+    if (sizeof(wchar_t) == 2 && c >= 0x10000) {
+      text += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+      text += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      text += static_cast<wchar_t>(c);
+    }
+  }
+  return text;
+}
+
+struct RoundTrip {
+  const char* name;
+  std::u32string points;
+  std::string utf8;
+};
+
+TEST(TextEncodingTest, ConvertsEachSequenceLengthBothWays) {
+  const RoundTrip cases[] = {
+      {"empty", U"", ""},
+      {"ascii", U"Pump 1", "Pump 1"},
+      {"two bytes", U"\u00fc\u00df", "\xC3\xBC\xC3\x9F"},
+      {"three bytes", U"\u20ac", "\xE2\x82\xAC"},
+      {"four bytes", U"\U0001F600", "\xF0\x9F\x98\x80"},
+      {"zero unit kept", std::u32string(U"a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToUtf8(Wide(c.points)), c.utf8) << c.name;
+    EXPECT_EQ(FromUtf8(c.utf8), Wide(c.points)) << c.name;
+  }
+}
+
+TEST(TextEncodingTest, JoinsSurrogatePairsEncodedOneByOne) {
+  // The engine's form of a character beyond the first plane: each surrogate as 3 bytes.
+  EXPECT_EQ(FromUtf8("\xED\xA0\xBD\xED\xB8\x80"), Wide(U"\U0001F600"));
+}
+
+TEST(TextEncodingTest, ReplacesWhatIsNotText) {
+  const wchar_t replacement = 0xFFFD;
+  struct Bad {
+    const char* name;
+    std::string bytes;
+    std::wstring expected;
+  };
+  const Bad cases[] = {
+      {"stray continuation byte", "a\x80" "b", {L'a', replacement, L'b'}},
+      {"cut sequence at the end", "a\xE2\x82", {L'a', replacement, replacement}},
+      {"lead byte without continuation", "\xC3" "a", {replacement, L'a'}},
+      {"lone high surrogate", "\xED\xA0\xBD" "a", {replacement, L'a'}},
+      {"lone low surrogate", "\xED\xB8\x80", {replacement}},
+      {"beyond the last code point", "\xF4\x90\x80\x80", {replacement}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FromUtf8(c.bytes), c.expected) << c.name;
+
+  std::wstring loneSurrogate;
+  loneSurrogate += static_cast<wchar_t>(0xD800);
+  loneSurrogate += L'x';
+  EXPECT_EQ(ToUtf8(loneSurrogate), "\xEF\xBF\xBDx");
+}
+
+}  // namespace
