@@ -14,7 +14,9 @@
 ///     static int Read(QEXPluginOptions&);
 ///     static bool Write(QEXPluginOptions&, int value);     // the library's answer
 ///   };
-#include <cstdint>
+///
+/// In every family template of this folder the first argument is the command class itself, the
+/// template's only user (FamilyCommand.h).
 #include <optional>
 #include <string>
 #include <type_traits>

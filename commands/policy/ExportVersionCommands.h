@@ -1,7 +1,6 @@
 #pragma once
 /// The export-version commands of the XDWK, Orlo, VorelV5 and Parasolid modules: a setter with
 /// its notice, a getter and a list per format, one row each.
-#include <cstdint>
 #include <string>
 #include <vector>
 

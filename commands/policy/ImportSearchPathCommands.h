@@ -1,7 +1,6 @@
 #pragma once
 /// The alternate search paths for missing product-structure references of eight source
 /// formats: a getter and a setter per format, from one template each and one row per format.
-#include <cstdint>
 #include <string>
 
 #include "ZOLCommandsInfra/StandardTypes.h"

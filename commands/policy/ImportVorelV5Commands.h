@@ -1,7 +1,6 @@
 #pragma once
 /// The three boolean VorelV5 import options: a getter and a setter per option, from one
 /// template each and one row per option.
-#include <cstdint>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "commands/policy/FamilyCommand.h"

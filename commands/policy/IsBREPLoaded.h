@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
-#include "commands/policy/ExportedCommand.h"
+#include "framework/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"

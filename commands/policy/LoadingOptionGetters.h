@@ -1,6 +1,5 @@
 #pragma once
 /// The getters of the boolean loading options: one template, one row per command.
-#include <cstdint>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "commands/policy/FamilyCommand.h"

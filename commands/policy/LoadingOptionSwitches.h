@@ -1,7 +1,6 @@
 #pragma once
 /// The setters of the boolean loading options whose argument is "on" and whose result is the
 /// value written: one template, one row per command.
-#include <cstdint>
 #include <string>
 
 #include "ZOLCommandsInfra/StandardTypes.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
-#include "commands/policy/ExportedCommand.h"
+#include "framework/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"

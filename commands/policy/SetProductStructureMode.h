@@ -1,7 +1,7 @@
 #pragma once
 /// "SetProductStructureMode": writes the open-as-QEX setting and logs what it means.
 #include "ZOLCommandsInfra/StandardTypes.h"
-#include "commands/policy/ExportedCommand.h"
+#include "framework/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"

@@ -1,0 +1,106 @@
+#include "EngineBoundary.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "ZOLCommandsInfra/VORError.h"
+
+namespace qexhost::engine {
+
+namespace {
+
+// The stash key of the script error between RaisePending and the end of the native function.
+constexpr const char* kPendingKey = "qexPendingError";
+
+// Moves the value on top into the stash; leaves undefined.
+duk_ret_t StashPending(duk_context* ctx, void*) {
+  duk_push_heap_stash(ctx);
+  duk_dup(ctx, -2);
+  duk_put_prop_string(ctx, -2, kPendingKey);
+  duk_pop_2(ctx);
+  duk_push_undefined(ctx);
+  return 1;
+}
+
+// Pushes the stashed error and clears the slot.
+duk_ret_t TakePending(duk_context* ctx, void*) {
+  duk_push_heap_stash(ctx);
+  duk_get_prop_string(ctx, -1, kPendingKey);
+  duk_push_undefined(ctx);
+  duk_put_prop_string(ctx, -3, kPendingKey);
+  duk_remove(ctx, -2);
+  return 1;
+}
+
+duk_ret_t PushError(duk_context* ctx, void* message) {
+  duk_push_error_object(ctx, DUK_ERR_ERROR, "%s", static_cast<const char*>(message));
+  return 1;
+}
+
+// The message of a caught exception; never throws.
+const char* ExceptionText(std::string& storage) noexcept {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    try {
+      storage = e.what();
+      return storage.c_str();
+    } catch (...) {
+      return "out of memory";
+    }
+  } catch (const VORError*) {
+    return "VORError";
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+}  // namespace
+
+void Reserve(duk_context* ctx, duk_idx_t count) {
+  if (!duk_check_stack(ctx, count)) throw std::runtime_error("script value stack exhausted");
+}
+
+void RaisePending(duk_context* ctx) {
+  Reserve(ctx, 4);
+  const bool stashed = duk_safe_call(ctx, &StashPending, nullptr, 1, 1) == DUK_EXEC_SUCCESS;
+  duk_pop(ctx);
+  if (!stashed) throw std::runtime_error("out of memory while raising a script error");
+  throw PendingScriptError{};
+}
+
+namespace detail {
+
+bool RunBody(duk_context* ctx, Body body) noexcept {
+  const duk_idx_t entryTop = duk_get_top(ctx);
+  bool pending = false;
+  std::string storage;
+  const char* message = nullptr;
+  try {
+    body(ctx);
+    if (duk_get_top(ctx) > entryTop) return true;
+    Reserve(ctx, 1);
+    duk_push_undefined(ctx);
+    return true;
+  } catch (const PendingScriptError&) {
+    pending = true;
+  } catch (...) {
+    message = ExceptionText(storage);
+  }
+  // Everything the body held is destroyed by now; only the error is left to raise. Dropping
+  // what the body left on the stack gives back the room that the engine granted this native
+  // function at entry, so the calls below cannot fail for want of stack. Should raising the
+  // error fail for want of memory, the engine's own error is on top and is raised instead.
+  duk_set_top(ctx, entryTop);
+  if (pending) {
+    duk_safe_call(ctx, &TakePending, nullptr, 0, 1);
+  } else {
+    duk_safe_call(ctx, &PushError, const_cast<char*>(message), 0, 1);
+  }
+  return false;
+}
+
+}  // namespace detail
+
+}  // namespace qexhost::engine

@@ -1,0 +1,146 @@
+#include "EngineOps.h"
+
+#include "EngineBoundary.h"
+#include "TextEncoding.h"
+
+namespace qexhost::engine {
+
+namespace {
+duk_idx_t Absolute(duk_context* ctx, duk_idx_t index) { return duk_normalize_index(ctx, index); }
+}  // namespace
+
+void PushText(duk_context* ctx, std::string_view utf8) {
+  const char* data = utf8.data();
+  const duk_size_t size = utf8.size();
+  Protected(ctx, 0, [data, size](duk_context* c) { duk_push_lstring(c, data, size); });
+}
+
+void PushWideText(duk_context* ctx, std::wstring_view text) { PushText(ctx, ToUtf8(text)); }
+
+void PushNewObject(duk_context* ctx) {
+  Protected(ctx, 0, [](duk_context* c) { duk_push_object(c); });
+}
+
+void PushNewArray(duk_context* ctx) {
+  Protected(ctx, 0, [](duk_context* c) { duk_push_array(c); });
+}
+
+void PushFunction(duk_context* ctx, duk_c_function function, duk_idx_t nargs) {
+  Protected(ctx, 0, [function, nargs](duk_context* c) { duk_push_c_function(c, function, nargs); });
+}
+
+void PutProperty(duk_context* ctx, duk_idx_t object, const char* key) {
+  const duk_idx_t target = Absolute(ctx, object);
+  Protected(ctx, 1, [target, key](duk_context* c) {
+    duk_put_prop_string(c, target, key);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+}
+
+void PutIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index) {
+  const duk_idx_t target = Absolute(ctx, array);
+  Protected(ctx, 1, [target, index](duk_context* c) {
+    duk_put_prop_index(c, target, index);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+}
+
+void GetProperty(duk_context* ctx, duk_idx_t object, const char* key) {
+  const duk_idx_t target = Absolute(ctx, object);
+  Protected(ctx, 0, [target, key](duk_context* c) { duk_get_prop_string(c, target, key); });
+}
+
+void GetIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index) {
+  const duk_idx_t target = Absolute(ctx, array);
+  Protected(ctx, 0, [target, index](duk_context* c) { duk_get_prop_index(c, target, index); });
+}
+
+duk_size_t GetLength(duk_context* ctx, duk_idx_t array) {
+  const duk_idx_t target = Absolute(ctx, array);
+  duk_size_t length = 0;
+  Protected(ctx, 0, [target, &length](duk_context* c) {
+    length = duk_get_length(c, target);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+  return length;
+}
+
+void PushOwnKeys(duk_context* ctx, duk_idx_t object) {
+  const duk_idx_t target = Absolute(ctx, object);
+  Protected(ctx, 0, [target](duk_context* c) {
+    duk_push_array(c);
+    duk_enum(c, target, DUK_ENUM_OWN_PROPERTIES_ONLY);
+    duk_uarridx_t count = 0;
+    while (duk_next(c, -1, 0)) duk_put_prop_index(c, -3, count++);
+    duk_pop(c);
+  });
+}
+
+void DefineGetter(duk_context* ctx, duk_idx_t object, const char* key) {
+  const duk_idx_t target = Absolute(ctx, object);
+  Protected(ctx, 1, [target, key](duk_context* c) {
+    duk_push_string(c, key);
+    duk_insert(c, -2);
+    duk_def_prop(c, target, DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_SET_ENUMERABLE | DUK_DEFPROP_CLEAR_CONFIGURABLE);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+}
+
+void DefineConstant(duk_context* ctx, duk_idx_t object, const char* key) {
+  const duk_idx_t target = Absolute(ctx, object);
+  Protected(ctx, 1, [target, key](duk_context* c) {
+    duk_push_string(c, key);
+    duk_insert(c, -2);
+    duk_def_prop(c, target,
+                 DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_CLEAR_ENUMERABLE |
+                     DUK_DEFPROP_SET_CONFIGURABLE);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+}
+
+void SetFinalizer(duk_context* ctx, duk_idx_t object) {
+  const duk_idx_t target = Absolute(ctx, object);
+  Protected(ctx, 1, [target](duk_context* c) {
+    duk_set_finalizer(c, target);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+}
+
+void SetPrototype(duk_context* ctx, duk_idx_t object) {
+  const duk_idx_t target = Absolute(ctx, object);
+  Protected(ctx, 1, [target](duk_context* c) {
+    duk_set_prototype(c, target);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+}
+
+std::string ToText(duk_context* ctx, duk_idx_t index) {
+  const duk_idx_t source = Absolute(ctx, index);
+  Protected(ctx, 0, [source](duk_context* c) {
+    duk_dup(c, source);
+    duk_to_string(c, -1);
+  });
+  duk_size_t size = 0;
+  const char* data = duk_get_lstring(ctx, -1, &size);
+  std::string text(data ? data : "", data ? size : 0);
+  duk_pop(ctx);
+  return text;
+}
+
+std::string ErrorText(duk_context* ctx, duk_idx_t index) {
+  const duk_idx_t source = Absolute(ctx, index);
+  if (!duk_is_error(ctx, source)) return ToText(ctx, source);
+  GetProperty(ctx, source, "message");
+  std::string text = ToText(ctx, -1);
+  duk_pop(ctx);
+  return text;
+}
+
+}  // namespace qexhost::engine

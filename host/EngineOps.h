@@ -1,0 +1,46 @@
+#pragma once
+/// The engine operations that can raise a script error (they allocate, or may run script
+/// code through getters and coercions), each run through engine::Protected so that C++ code
+/// can call them freely. Indices may be relative; they are made absolute first.
+#include <duktape.h>
+
+#include <string>
+#include <string_view>
+
+namespace qexhost::engine {
+
+void PushText(duk_context* ctx, std::string_view utf8);
+void PushWideText(duk_context* ctx, std::wstring_view text);
+void PushNewObject(duk_context* ctx);
+void PushNewArray(duk_context* ctx);
+/// Pushes a native function taking `nargs` arguments (DUK_VARARGS for any number).
+void PushFunction(duk_context* ctx, duk_c_function function, duk_idx_t nargs);
+
+/// Pops the value on top into property `key` of the object at `object`.
+void PutProperty(duk_context* ctx, duk_idx_t object, const char* key);
+/// Pops the value on top into item `index` of the array at `array`.
+void PutIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index);
+/// Pushes property `key` of the value at `object`.
+void GetProperty(duk_context* ctx, duk_idx_t object, const char* key);
+/// Pushes item `index` of the value at `array`.
+void GetIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index);
+/// The length of the array at `array`.
+duk_size_t GetLength(duk_context* ctx, duk_idx_t array);
+/// Pushes an array of the own enumerable property names of the object at `object`.
+void PushOwnKeys(duk_context* ctx, duk_idx_t object);
+/// Defines a read-only accessor `key` on the object at `object`, the getter being on top (popped).
+void DefineGetter(duk_context* ctx, duk_idx_t object, const char* key);
+/// Defines a read-only, non-enumerable `key` on the object at `object`, the value being on
+/// top (popped).
+void DefineConstant(duk_context* ctx, duk_idx_t object, const char* key);
+/// Sets the finalizer of the object at `object` to the function on top (popped).
+void SetFinalizer(duk_context* ctx, duk_idx_t object);
+/// Sets the prototype of the object at `object` to the object on top (popped).
+void SetPrototype(duk_context* ctx, duk_idx_t object);
+
+/// String(value) of the value at `index`, as UTF-8.
+std::string ToText(duk_context* ctx, duk_idx_t index);
+/// The message of a script error value: its "message" for an Error, else String(value).
+std::string ErrorText(duk_context* ctx, duk_idx_t index);
+
+}  // namespace qexhost::engine

@@ -1,0 +1,102 @@
+// qexhost: the stand-in scripting host. Loads the module's library by file name, exposes
+// its module tree to a script engine and runs a script, or lists the tree.
+//
+//   qexhost [--module PATH] SCRIPT.js [ARG...]
+//   qexhost [--module PATH] --list [--json]
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommandReference.h"
+#include "HostOutput.h"
+#include "ModuleLibrary.h"
+#include "ScriptRuntime.h"
+#include "TarvCore/SessionMgr.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qexhost [--module PATH] SCRIPT.js [ARG...]\n"
+    "       qexhost [--module PATH] --list [--json]\n";
+
+struct Options {
+  std::string modulePath;
+  bool list = false;
+  bool json = false;
+  std::string script;
+  std::vector<std::string> args;
+};
+
+// False for a command line that does not fit the usage.
+bool Parse(int argc, char** argv, Options& options) {
+  int i = 1;
+  for (; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--module" && i + 1 < argc) {
+      options.modulePath = argv[++i];
+    } else if (arg == "--list") {
+      options.list = true;
+    } else if (arg == "--json") {
+      options.json = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      return false;
+    } else {
+      break;
+    }
+  }
+  if (options.list) return i == argc;
+  if (options.json || i == argc) return false;
+  options.script = argv[i++];
+  options.args.assign(argv + i, argv + argc);
+  return true;
+}
+
+// The session that scripts run in: open for the scope, closed at its end (unless the script
+// closed it already).
+struct SessionScope {
+  SessionScope() { TarvCore::SessionMgr::Instance().OpenSession(); }
+  ~SessionScope() { TarvCore::SessionMgr::Instance().CloseSession(); }
+  SessionScope(const SessionScope&) = delete;
+  SessionScope& operator=(const SessionScope&) = delete;
+};
+
+int Run(const Options& options) {
+  qexhost::HostOutput output;
+  qexhost::ModuleLibrary library(options.modulePath.empty() ? qexhost::ModuleLibrary::DefaultPath()
+                                                            : options.modulePath);
+  std::shared_ptr<ZOLStrongModule> root = library.CreateRoot();
+  if (options.list) {
+    if (options.json) {
+      qexhost::WriteReferenceJson(std::cout, *root);
+    } else {
+      qexhost::WriteReferenceText(std::cout, *root);
+    }
+    std::cout.flush();
+    return 0;
+  }
+  // The session goes before the module tree, and the script's values before the session:
+  // each may hold objects that the next one's code made.
+  SessionScope session;
+  qexhost::ScriptRuntime runtime(*root, options.args);
+  return runtime.RunFile(options.script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  try {
+    return Run(options);
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,132 @@
+#include "ModuleBinding.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EngineBoundary.h"
+#include "EngineOps.h"
+#include "ScriptValues.h"
+#include "ValueObjects.h"
+#include "ZOLCommands/Color24Type.h"
+#include "ZOLCommandsInfra/CommandInvoker.h"
+
+namespace qexhost {
+
+namespace {
+
+constexpr const char* kCommandKey = "\xFF" "qexCommand";
+
+// The script name of positional argument `index` when `count` are given: from the argument
+// list with that many names, as the call path selects it; a number when there is none.
+std::string ArgumentName(const ZOLStrongModule::CommandInfo& command, std::size_t count, std::size_t index) {
+  for (const auto& list : command.argLists)
+    if (list.names.size() == count) return "argument \"" + list.names[index] + "\"";
+  return "argument " + std::to_string(index + 1);
+}
+
+// A trailing plain object gives properties by name, unless the argument list of that many
+// names ends in a colour, which a plain object {r, g, b} stands for. Arrays, functions and
+// value objects are values.
+bool IsOptionsObject(const ZOLStrongModule::CommandInfo& command, duk_context* ctx, duk_idx_t index) {
+  if (!duk_is_object(ctx, index) || duk_is_array(ctx, index) || duk_is_function(ctx, index) ||
+      duk_is_buffer_data(ctx, index) || GetHeldValue(ctx, index))
+    return false;
+  const auto count = static_cast<std::size_t>(index) + 1;
+  for (const auto& list : command.argLists) {
+    if (list.names.size() != count) continue;
+    for (const auto& property : command.properties)
+      if (property.name == list.names.back()) return property.typeName != ZOLCommandsNamespace::Color24Type::GetName();
+  }
+  return true;
+}
+
+void ReadOptions(duk_context* ctx, duk_idx_t options, const std::string& command, CommandCall& call) {
+  engine::PushOwnKeys(ctx, options);
+  const duk_idx_t keys = duk_get_top(ctx) - 1;
+  const duk_size_t count = engine::GetLength(ctx, keys);
+  for (duk_uarridx_t i = 0; i < count; ++i) {
+    engine::GetIndex(ctx, keys, i);
+    std::string name = engine::ToText(ctx, -1);
+    duk_pop(ctx);
+    engine::GetProperty(ctx, options, name.c_str());
+    auto value = FromScript(ctx, -1, command + ": argument \"" + name + "\"");
+    duk_pop(ctx);
+    call.named.emplace_back(std::move(name), std::move(value));
+  }
+  duk_pop(ctx);
+}
+
+void CallCommand(duk_context* ctx) {
+  const duk_idx_t argc = duk_get_top(ctx);
+  engine::Reserve(ctx, 2);
+  duk_push_current_function(ctx);
+  engine::GetProperty(ctx, -1, kCommandKey);
+  const auto* command = static_cast<const ZOLStrongModule::CommandInfo*>(duk_get_pointer(ctx, -1));
+  duk_pop_2(ctx);
+  if (!command) throw std::logic_error("command function without its command");
+
+  const duk_idx_t positional = argc > 0 && IsOptionsObject(*command, ctx, argc - 1) ? argc - 1 : argc;
+  CommandCall call;
+  for (duk_idx_t i = 0; i < positional; ++i) {
+    const std::string where = command->scriptName + ": " +
+                              ArgumentName(*command, static_cast<std::size_t>(positional), static_cast<std::size_t>(i));
+    call.positional.push_back(FromScript(ctx, i, where));
+  }
+  if (positional < argc) ReadOptions(ctx, positional, command->scriptName, call);
+
+  PushScriptValue(ctx, CommandInvoker::Invoke(*command, call));
+}
+
+}  // namespace
+
+void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
+  // Depth first with an explicit stack: each entry is a module and the absolute index of its
+  // script object, which stays on the value stack until its children are bound.
+  struct Pending {
+    const ZOLStrongModule* module;
+    duk_idx_t object;
+    std::size_t nextChild;
+  };
+  const duk_idx_t base = duk_get_top(ctx);
+  engine::Reserve(ctx, 2);
+  duk_push_global_object(ctx);
+  engine::PushNewObject(ctx);
+  duk_dup(ctx, -1);
+  engine::PutProperty(ctx, -3, root.GetShortName().c_str());
+
+  auto bindCommands = [ctx](const ZOLStrongModule& module, duk_idx_t object) {
+    for (const auto& command : module.GetCommands()) {
+      engine::PushFunction(ctx, &engine::NativeFunction<&CallCommand>, DUK_VARARGS);
+      engine::Reserve(ctx, 1);
+      duk_push_pointer(ctx, const_cast<ZOLStrongModule::CommandInfo*>(&command));
+      engine::PutProperty(ctx, -2, kCommandKey);
+      engine::PushText(ctx, command.scriptName);
+      engine::DefineConstant(ctx, -2, "name");
+      engine::PutProperty(ctx, object, command.scriptName.c_str());
+    }
+  };
+
+  std::vector<Pending> stack;
+  stack.push_back({&root, duk_get_top(ctx) - 1, 0});
+  bindCommands(root, stack.back().object);
+  while (!stack.empty()) {
+    Pending& top = stack.back();
+    const auto& children = top.module->GetChildren();
+    if (top.nextChild == children.size()) {
+      stack.pop_back();
+      duk_pop(ctx);
+      continue;
+    }
+    const ZOLStrongModule& child = *children[top.nextChild++];
+    engine::PushNewObject(ctx);
+    duk_dup(ctx, -1);
+    engine::PutProperty(ctx, top.object, child.GetShortName().c_str());
+    stack.push_back({&child, duk_get_top(ctx) - 1, 0});
+    bindCommands(child, stack.back().object);
+  }
+  duk_set_top(ctx, base);
+}
+
+}  // namespace qexhost

@@ -1,0 +1,102 @@
+#include "ScriptRuntime.h"
+
+#include <duktape.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "EngineBoundary.h"
+#include "EngineOps.h"
+#include "HostObject.h"
+#include "ModuleBinding.h"
+
+namespace qexhost {
+
+namespace {
+
+// An error outside every catchpoint: the engine cannot go on.
+void Fatal(void*, const char* message) {
+  std::fprintf(stderr, "error: script engine failure: %s\n", message ? message : "");
+  std::fflush(stderr);
+  std::abort();
+}
+
+// print(...): the arguments as texts, separated by blanks, and a newline, to stdout.
+void Print(duk_context* ctx) {
+  const duk_idx_t count = duk_get_top(ctx);
+  std::string line;
+  for (duk_idx_t i = 0; i < count; ++i) {
+    if (i > 0) line += ' ';
+    line += engine::ToText(ctx, i);
+  }
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read script \"" + path + "\"");
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+}  // namespace
+
+ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std::string>& args)
+    : ctx_(duk_create_heap(nullptr, nullptr, nullptr, nullptr, &Fatal)) {
+  if (!ctx_) throw std::runtime_error("cannot create the script engine");
+  // Setting up runs outside every native function: a script error here is reported by its text.
+  try {
+    BindModuleTree(ctx_, root);
+    engine::Reserve(ctx_, 2);
+    duk_push_global_object(ctx_);
+    engine::PushFunction(ctx_, &engine::NativeFunction<&Print>, DUK_VARARGS);
+    engine::PutProperty(ctx_, -2, "print");
+    PushHostObject(ctx_, args);
+    engine::PutProperty(ctx_, -2, "Host");
+    duk_pop(ctx_);
+  } catch (const engine::PendingScriptError&) {
+    duk_destroy_heap(ctx_);
+    throw std::runtime_error("cannot set up the script globals");
+  } catch (...) {
+    duk_destroy_heap(ctx_);
+    throw;
+  }
+}
+
+ScriptRuntime::~ScriptRuntime() { duk_destroy_heap(ctx_); }
+
+int ScriptRuntime::RunFile(const std::string& path) {
+  const std::string source = ReadFile(path);
+  const char* code = source.data();
+  const duk_size_t size = source.size();
+  const char* name = path.c_str();
+  const bool ok = engine::TryProtected(ctx_, 0, [code, size, name](duk_context* c) {
+    duk_push_lstring(c, code, size);
+    duk_push_string(c, name);
+    duk_compile(c, 0);
+    duk_call(c, 0);
+  });
+  if (ok) {
+    duk_pop(ctx_);
+    return 0;
+  }
+  std::string message;
+  try {
+    message = engine::ErrorText(ctx_, -1);
+  } catch (const engine::PendingScriptError&) {
+    message = "(an error whose message cannot be shown)";
+  }
+  duk_pop(ctx_);
+  std::fprintf(stderr, "error: %s\n", message.c_str());
+  std::fflush(stderr);
+  return 1;
+}
+
+}  // namespace qexhost

@@ -1,0 +1,31 @@
+#pragma once
+/// One script engine heap with the host's globals: `QEX` (the module tree), `print` and
+/// `Host`. Destroying it runs the finalizers of every value object still alive, so it must
+/// go before the module tree and the module's library.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZOLCommandsInfra/ZOLStrongModule.h"
+
+struct duk_hthread;
+
+namespace qexhost {
+
+class ScriptRuntime {
+ public:
+  /// `root` must outlive the runtime; `args` are the script's arguments (Host.args).
+  ScriptRuntime(const ZOLStrongModule& root, const std::vector<std::string>& args);
+  ~ScriptRuntime();
+  ScriptRuntime(const ScriptRuntime&) = delete;
+  ScriptRuntime& operator=(const ScriptRuntime&) = delete;
+
+  /// Runs the script file. An uncaught script error is written to stderr as "error: " and its
+  /// message; the result is then 1, else 0.
+  int RunFile(const std::string& path);
+
+ private:
+  duk_hthread* ctx_;
+};
+
+}  // namespace qexhost

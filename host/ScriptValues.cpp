@@ -1,0 +1,199 @@
+#include "ScriptValues.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "EngineBoundary.h"
+#include "EngineOps.h"
+#include "TextEncoding.h"
+#include "ValueObjects.h"
+#include "ZOLCommands/Color24Type.h"
+#include "ZOLCommandsInfra/StandardTypes.h"
+#include "ZOLCommandsInfra/StrongTypeBase.h"
+
+namespace qexhost {
+
+namespace {
+
+using ZOLCommandsNamespace::BoolType;
+using ZOLCommandsNamespace::Color24;
+using ZOLCommandsNamespace::Color24Type;
+using ZOLCommandsNamespace::DoubleType;
+using ZOLCommandsNamespace::IntType;
+using ZOLCommandsNamespace::WStringType;
+
+// Arrays nested deeper than this are refused (an array that holds itself would never end).
+constexpr std::size_t kMaxNesting = 256;
+
+bool IsWholeInt(double number) {
+  return std::isfinite(number) && std::trunc(number) == number &&
+         number >= static_cast<double>(std::numeric_limits<int>::min()) &&
+         number <= static_cast<double>(std::numeric_limits<int>::max());
+}
+
+std::shared_ptr<WeakValue> NumberValue(double number) {
+  if (IsWholeInt(number)) return IntType::CreateWeakValue(static_cast<int>(number));
+  return DoubleType::CreateWeakValue(number);
+}
+
+// A Color24 from {r, g, b}; null when the object lacks one of them or one is no whole int.
+std::shared_ptr<WeakValue> ColorValue(duk_context* ctx, duk_idx_t object) {
+  int components[3] = {0, 0, 0};
+  const char* keys[3] = {"r", "g", "b"};
+  for (int i = 0; i < 3; ++i) {
+    engine::GetProperty(ctx, object, keys[i]);
+    const bool whole = duk_is_number(ctx, -1) && IsWholeInt(duk_get_number(ctx, -1));
+    if (whole) components[i] = static_cast<int>(duk_get_number(ctx, -1));
+    duk_pop(ctx);
+    if (!whole) return nullptr;
+  }
+  return Color24Type::CreateWeakValue(Color24(components[0], components[1], components[2]));
+}
+
+[[noreturn]] void Refuse(const std::string& where, const char* what) {
+  throw std::invalid_argument(where + ": " + what);
+}
+
+// The value of a script value that is not an array.
+std::shared_ptr<WeakValue> Leaf(duk_context* ctx, duk_idx_t index, const std::string& where) {
+  switch (duk_get_type(ctx, index)) {
+    case DUK_TYPE_UNDEFINED:
+    case DUK_TYPE_NULL:
+      return WeakValue::CreateNullWeakValue();
+    case DUK_TYPE_BOOLEAN:
+      return BoolType::CreateWeakValue(duk_get_boolean(ctx, index) != 0);
+    case DUK_TYPE_NUMBER:
+      return NumberValue(duk_get_number(ctx, index));
+    case DUK_TYPE_STRING: {
+      if (duk_is_symbol(ctx, index)) Refuse(where, "a symbol is no command value");
+      duk_size_t size = 0;
+      const char* data = duk_get_lstring(ctx, index, &size);
+      return WStringType::CreateWeakValue(FromUtf8(std::string_view(data, size)));
+    }
+    case DUK_TYPE_OBJECT: {
+      if (duk_is_function(ctx, index)) Refuse(where, "a function is no command value");
+      if (auto held = GetHeldValue(ctx, index)) return held;
+      if (auto color = ColorValue(ctx, index)) return color;
+      Refuse(where, "an object must be a QEX value or a colour {r, g, b}");
+    }
+    default:
+      Refuse(where, "a value of this kind is no command value");
+  }
+}
+
+void PushLeaf(duk_context* ctx, const std::shared_ptr<WeakValue>& value) {
+  engine::Reserve(ctx, 2);
+  if (!value || value->HasNoType()) {
+    duk_push_undefined(ctx);
+    return;
+  }
+  const std::string& type = value->GetTypeName();
+  if (type == BoolType::GetName()) {
+    bool flag = false;
+    BoolType::Extract(*value, flag);
+    duk_push_boolean(ctx, flag);
+  } else if (type == IntType::GetName()) {
+    int number = 0;
+    IntType::Extract(*value, number);
+    duk_push_int(ctx, number);
+  } else if (type == DoubleType::GetName()) {
+    double number = 0;
+    DoubleType::Extract(*value, number);
+    duk_push_number(ctx, number);
+  } else if (type == WStringType::GetName()) {
+    std::wstring text;
+    WStringType::Extract(*value, text);
+    engine::PushWideText(ctx, text);
+  } else if (type == Color24Type::GetName()) {
+    Color24 color;
+    Color24Type::Extract(*value, color);
+    engine::PushNewObject(ctx);
+    const int components[3] = {color.GetRed(), color.GetGreen(), color.GetBlue()};
+    const char* keys[3] = {"r", "g", "b"};
+    for (int i = 0; i < 3; ++i) {
+      duk_push_int(ctx, components[i]);
+      engine::PutProperty(ctx, -2, keys[i]);
+    }
+  } else if (ZOLCommandsNamespace::StrongTypeBase::Find(type)) {
+    PushValueObject(ctx, value);
+  } else {
+    throw std::logic_error("a command gave a value of the unknown type \"" + type + "\"");
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const std::string& where) {
+  struct Frame {
+    duk_idx_t array;  // absolute index of the array on the value stack
+    duk_uarridx_t length;
+    duk_uarridx_t next;
+    WeakValue::List items;
+  };
+  const duk_idx_t start = duk_normalize_index(ctx, index);
+  if (!duk_is_array(ctx, start)) return Leaf(ctx, start, where);
+
+  const duk_idx_t base = duk_get_top(ctx);
+  std::vector<Frame> frames;
+  duk_dup(ctx, start);
+  frames.push_back({duk_get_top(ctx) - 1, static_cast<duk_uarridx_t>(engine::GetLength(ctx, start)), 0, {}});
+  std::shared_ptr<WeakValue> done;
+  while (!frames.empty()) {
+    Frame& top = frames.back();
+    if (top.next == top.length) {
+      done = WeakValue::CreateList(std::move(top.items));
+      frames.pop_back();
+      duk_pop(ctx);  // the finished array, which is on top
+      if (!frames.empty()) frames.back().items.push_back(done);
+      continue;
+    }
+    engine::GetIndex(ctx, top.array, top.next++);
+    if (duk_is_array(ctx, -1)) {
+      if (frames.size() >= kMaxNesting) Refuse(where, "arrays nested too deeply");
+      const auto length = static_cast<duk_uarridx_t>(engine::GetLength(ctx, -1));
+      frames.push_back({duk_get_top(ctx) - 1, length, 0, {}});
+      continue;
+    }
+    top.items.push_back(Leaf(ctx, -1, where));
+    duk_pop(ctx);
+  }
+  duk_set_top(ctx, base);
+  return done;
+}
+
+void PushScriptValue(duk_context* ctx, const std::shared_ptr<WeakValue>& value) {
+  struct Frame {
+    const WeakValue::List* list;
+    std::size_t next;
+    duk_idx_t array;  // absolute index of the array being filled
+  };
+  if (!value || !value->GetList()) {
+    PushLeaf(ctx, value);
+    return;
+  }
+  std::vector<Frame> frames;
+  engine::PushNewArray(ctx);
+  frames.push_back({value->GetList(), 0, duk_get_top(ctx) - 1});
+  while (!frames.empty()) {
+    Frame& top = frames.back();
+    if (top.next == top.list->size()) {
+      frames.pop_back();  // its array is complete, on top of the stack
+      if (frames.empty()) break;
+      Frame& parent = frames.back();
+      engine::PutIndex(ctx, parent.array, static_cast<duk_uarridx_t>(parent.next++));
+      continue;
+    }
+    const std::shared_ptr<WeakValue>& item = (*top.list)[top.next];
+    if (item && item->GetList()) {
+      engine::PushNewArray(ctx);
+      frames.push_back({item->GetList(), 0, duk_get_top(ctx) - 1});
+      continue;
+    }
+    PushLeaf(ctx, item);
+    engine::PutIndex(ctx, top.array, static_cast<duk_uarridx_t>(top.next++));
+  }
+}
+
+}  // namespace qexhost

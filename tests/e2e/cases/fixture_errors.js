@@ -1,0 +1,28 @@
+// A command's exception arrives as a script Error with its exact message; an uncaught one
+// ends the script with "error: " and the message on stderr, and exit status 1.
+try {
+  QEX.Fail("Input Instance not in current document");
+} catch (e) {
+  print("caught: " + (e instanceof Error) + " \"" + e.message + "\"");
+}
+var long = "";
+for (var i = 0; i < 300; ++i) long += "0123456789";
+try {
+  QEX.Fail(long);
+} catch (e) {
+  print("long message kept whole: " + (e.message === long));
+}
+try {
+  QEX.Fail("");
+} catch (e) {
+  print("empty message: \"" + e.message + "\"");
+}
+// A script error thrown inside a conversion (a getter of an options object) passes unchanged.
+try {
+  QEX.Describe("x", {get scale() { throw new RangeError("from the getter"); }});
+} catch (e) {
+  print("getter error: " + e.name + " " + e.message);
+}
+print("before the uncaught error");
+QEX.Fail("the last failure");
+print("never printed");
