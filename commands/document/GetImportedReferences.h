@@ -3,7 +3,7 @@
 /// container, ascending.
 #include <vector>
 
-#include "commands/policy/ExportedCommand.h"
+#include "framework/ExportedCommand.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
 

@@ -3,7 +3,7 @@
 /// no instance is given, each with its instance path.
 #include <vector>
 
-#include "commands/policy/ExportedCommand.h"
+#include "framework/ExportedCommand.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
 #include "types/VizInstanceHolder.h"

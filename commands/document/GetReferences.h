@@ -2,7 +2,7 @@
 /// "GetReferences": the distinct IDs of the product-structure entries, ascending.
 #include <vector>
 
-#include "commands/policy/ExportedCommand.h"
+#include "framework/ExportedCommand.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
 

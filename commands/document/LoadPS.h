@@ -3,7 +3,7 @@
 /// without any part reference data, and resets the camera of the 3D view.
 #include <string>
 
-#include "commands/policy/ExportedCommand.h"
+#include "framework/ExportedCommand.h"
 #include "framework/Export.h"
 #include "framework/QEXCommandBase.h"
 
