@@ -120,7 +120,7 @@ bool WriteReferenceAsPart(int refId, const VizBridgeZolQex::VizProductStructure&
         root["alpha"] = instance->GetColor().a;
     document["instances"] = OrderedJson::array({root});
 
-    const std::string text = document.dump(2) + "\n";
+    const std::string text = VizBridgeZolQex::detail::LayoutDocument(document);
     std::ofstream stream(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
     if (stream)
         stream.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -131,5 +132,13 @@ void ReadContainers(const Json& containers, VizProductStructure& ps, Path& path)
 OrderedJson VizContainerToJson(int key, const ZOLVizCore::VizContainer* container);
 OrderedJson PMIContainerToJson(int key, const ZOLVizCore::VizPMIContainer* container);
 OrderedJson PartContainerToJson(int key, const VizPartContainer* container);
+
+/// An array with one item per line, its lines indented by `indent` blanks.
+std::string ArrayLines(const OrderedJson& array, std::size_t indent);
+/// An object with one member per line; `value` formats each member's value.
+std::string ObjectLines(const OrderedJson& object, std::size_t indent,
+                        const std::function<std::string(const OrderedJson&)>& value);
+/// A whole (shallow) document: one top-level member per line, lists one item per line.
+std::string LayoutDocument(const OrderedJson& document);
 
 } // namespace VizBridgeZolQex::detail

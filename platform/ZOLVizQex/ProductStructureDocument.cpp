@@ -465,33 +465,6 @@ void AppendMember(std::string& out, const char* key, const std::string& text)
     out += ",\n  \"" + std::string(key) + "\": " + text;
 }
 
-/// An array with one item per line at the given indentation.
-std::string ArrayLines(const OrderedJson& array, std::size_t indent)
-{
-    if (array.empty())
-        return "[]";
-    std::string text = "[";
-    for (std::size_t i = 0; i < array.size(); ++i)
-        text += (i == 0 ? "\n" : ",\n") + std::string(indent + 2, ' ') + array[i].dump();
-    return text + "\n" + std::string(indent, ' ') + "]";
-}
-
-/// An object with one member per line at the given indentation; `value` formats each member.
-template <class Format>
-std::string ObjectLines(const OrderedJson& object, std::size_t indent, Format value)
-{
-    if (object.empty())
-        return "{}";
-    std::string text = "{";
-    bool first = true;
-    for (const auto& item : object.items()) {
-        text += (first ? "\n" : ",\n") + std::string(indent + 2, ' ') + OrderedJson(item.key()).dump() + ": "
-              + value(item.value());
-        first = false;
-    }
-    return text + "\n" + std::string(indent, ' ') + "}";
-}
-
 } // namespace
 
 std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string& text, const std::wstring& sourceName,
@@ -541,14 +514,14 @@ std::string WriteProductStructureText(const VizProductStructure& ps)
         if (!ps.GetProperty(property).empty())
             properties[VizProductStructure::PropertyKey(property)] = detail::Utf8Of(ps.GetProperty(property));
     }
-    AppendMember(out, "properties", ObjectLines(properties, 2, [](const OrderedJson& v) { return v.dump(); }));
+    AppendMember(out, "properties", detail::ObjectLines(properties, 2, [](const OrderedJson& v) { return v.dump(); }));
     OrderedJson missing = OrderedJson::array();
     for (const std::wstring& file : ps.GetMissingFiles())
         missing.push_back(detail::Utf8Of(file));
     AppendMember(out, "missingFiles", missing.dump());
 
     const InstanceWriter instances(ps);
-    AppendMember(out, "references", ArrayLines(instances.References(), 2));
+    AppendMember(out, "references", detail::ArrayLines(instances.References(), 2));
 
     OrderedJson containers = OrderedJson::object();
     containers["visualization"] = OrderedJson::array();
@@ -561,7 +534,7 @@ std::string WriteProductStructureText(const VizProductStructure& ps)
     for (const auto& keyed : ps.GetAllVizPartContainers())
         containers["part"].push_back(detail::PartContainerToJson(keyed.first, keyed.second));
     AppendMember(out, "containers",
-                 ObjectLines(containers, 2, [](const OrderedJson& list) { return ArrayLines(list, 4); }));
+                 detail::ObjectLines(containers, 2, [](const OrderedJson& list) { return detail::ArrayLines(list, 4); }));
 
     out += ",\n  \"instances\": ";
     instances.Instances(ps.GetChildren(), out);

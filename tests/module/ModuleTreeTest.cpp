@@ -51,23 +51,23 @@ struct ExpectedCommand {
 const ExpectedCommand kCommands[] = {
     // {"QEX_Commands", "ActivateCaptureOrView", false},  // ActivateCaptureOrView
     {"QEX_Commands", "GetBREPStatistics", true},  // GetBREPStatistics
-    // {"QEX_Commands", "GetDocumentInfo", false},  // GetDocumentInfo
+    {"QEX_Commands", "GetDocumentInfo", false},  // GetDocumentInfo
     {"QEX_Commands", "GetFlattenAssemblies", false},  // GetFlattenAssemblies
-    // {"QEX_Commands", "GetFormatType", false},  // GetFormatType
-    // {"QEX_Commands", "GetImportedReferences", false},  // GetImportedReferences
-    // {"QEX_Commands", "GetInstanceChildren", true},  // GetInstanceChildren
-    // {"QEX_Commands", "GetInstanceID", false},  // GetInstanceID
-    // {"QEX_Commands", "GetInstanceName", false},  // GetInstanceName
-    // {"QEX_Commands", "GetInstanceReference", false},  // GetInstanceReference
-    // {"QEX_Commands", "GetInstanceReferenceName", false},  // GetInstanceReferenceName
-    // {"QEX_Commands", "GetInstances", true},  // GetInstances
-    // {"QEX_Commands", "GetInstanceTransform", false},  // GetInstanceTransform
+    {"QEX_Commands", "GetFormatType", false},  // GetFormatType
+    {"QEX_Commands", "GetImportedReferences", false},  // GetImportedReferences
+    {"QEX_Commands", "GetInstanceChildren", true},  // GetInstanceChildren
+    {"QEX_Commands", "GetInstanceID", false},  // GetInstanceID
+    {"QEX_Commands", "GetInstanceName", false},  // GetInstanceName
+    {"QEX_Commands", "GetInstanceReference", false},  // GetInstanceReference
+    {"QEX_Commands", "GetInstanceReferenceName", false},  // GetInstanceReferenceName
+    {"QEX_Commands", "GetInstances", true},  // GetInstances
+    {"QEX_Commands", "GetInstanceTransform", false},  // GetInstanceTransform
     // {"QEX_Commands", "GetMechanicalIDs", false},  // GetMechanicalIDs
-    // {"QEX_Commands", "GetMissingFiles", false},  // GetMissingFiles
+    {"QEX_Commands", "GetMissingFiles", false},  // GetMissingFiles
     {"QEX_Commands", "GetModeler", false},  // GetModeler
-    // {"QEX_Commands", "GetProductName", false},  // GetProductName
-    // {"QEX_Commands", "GetReferenceName", false},  // GetReferenceName
-    // {"QEX_Commands", "GetReferences", false},  // GetReferences
+    {"QEX_Commands", "GetProductName", false},  // GetProductName
+    {"QEX_Commands", "GetReferenceName", false},  // GetReferenceName
+    {"QEX_Commands", "GetReferences", false},  // GetReferences
     // {"QEX_Commands", "GetSemanticPMI", false},  // GetSemanticPMI
     // {"QEX_Commands", "GetSemanticPMIList", false},  // GetSemanticPMIList
     // {"QEX_Commands", "GetVizDataReport", true},  // GetVisualizationReport
@@ -78,10 +78,10 @@ const ExpectedCommand kCommands[] = {
     // {"QEX_Commands", "HideAnnotationView", false},  // HideAnnotationView
     // {"QEX_Commands", "HighlightPMI", false},  // HighlightPMI
     {"QEX_Commands", "IsBREPLoaded", false},  // IsBREPLoaded
-    // {"QEX_Commands", "LoadPS", false},  // LoadPS
+    {"QEX_Commands", "LoadPS", false},  // LoadPS
     // {"QEX_Commands", "PickVizElement", false},  // PickVizElement
     // {"QEX_Commands", "PickVizInstance", false},  // PickVizInstance
-    // {"QEX_Commands", "ProductStructureToString", false},  // ProductStructureToString
+    {"QEX_Commands", "ProductStructureToString", false},  // ProductStructureToString
     // {"QEX_Commands", "SaveReferenceAsPart", false},  // SaveReferenceAsPart
     {"QEX_Commands", "SetDynamicLoad", false},  // SetDynamicLoad
     {"QEX_Commands", "SetFlattenAssemblies", false},  // SetFlattenAssemblies
@@ -93,14 +93,14 @@ const ExpectedCommand kCommands[] = {
     {"QEX_Commands", "GetProductStructureMode", false},  // GetProductStructureMode
     {"QEX_Commands", "SetProcessors", false},  // SetProcessors
     {"QEX_Commands", "setUseTessellatedText", false},  // SetUseTessellatedText
-    // {"QEX_Commands", "GetInstanceHasAlpha", false},  // GetInstanceHasAlpha
-    // {"QEX_Commands", "GetInstanceAlpha", false},  // GetInstanceAlpha
-    // {"QEX_Commands", "GetInstanceHasColor", false},  // GetInstanceHasColor
-    // {"QEX_Commands", "GetInstanceColor", false},  // GetInstanceColor
-    // {"QEX_Commands", "GetInstanceIsHidden", false},  // GetInstanceIsHidden
+    {"QEX_Commands", "GetInstanceHasAlpha", false},  // GetInstanceHasAlpha
+    {"QEX_Commands", "GetInstanceAlpha", false},  // GetInstanceAlpha
+    {"QEX_Commands", "GetInstanceHasColor", false},  // GetInstanceHasColor
+    {"QEX_Commands", "GetInstanceColor", false},  // GetInstanceColor
+    {"QEX_Commands", "GetInstanceIsHidden", false},  // GetInstanceIsHidden
     // {"QEX_Commands", "SetInstanceHidden", false},  // SetInstanceHidden
-    // {"QEX_Commands", "GetInstanceIsSuppressed", false},  // GetInstanceIsSuppressed
-    // {"QEX_Commands", "GetInstanceIsPart", false},  // GetInstanceIsPart
+    {"QEX_Commands", "GetInstanceIsSuppressed", false},  // GetInstanceIsSuppressed
+    {"QEX_Commands", "GetInstanceIsPart", false},  // GetInstanceIsPart
     // {"QEX_Commands", "HighlightInstance", false},  // HighlightInstance
     // {"QEX_Commands", "GetVizGeometry", true},  // GetVizGeometry
     // {"QEX_Commands", "GetVizGeometryHidden", false},  // GetVizGeometryHidden

@@ -1,0 +1,50 @@
+#include "commands/document/GetInstanceChildren.h"
+
+#include <string>
+
+#include "ZOLVizQex/VizPSEntry.h"
+#include "ZOLVizQex/VizProductStructure.h"
+#include "commands/document/InstanceCheck.h"
+#include "types/VizInstanceType.h"
+#include "types/VizVectorTypes.h"
+
+namespace Tarv::Qex {
+
+QEX_DEFINE_EXPORTED_COMMAND(GetInstanceChildren)
+QEX_DEFINE_EXPORTED_PROPERTY(GetInstanceChildren, VizInstanceHolder, Instance, instance_)
+QEX_DEFINE_EXPORTED_PROPERTY(GetInstanceChildren, std::vector<VizInstanceHolder>, ReturnValue, returnValue_)
+
+void GetInstanceChildren::RegisterReflectionInfo() {
+  RegisterCommandInfo("GetInstanceChildren", L"Returns the input Instance's children.");
+  QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance",
+                        L"The instance of the Product Structure. If not passed then it returns the children at root "
+                        L"level.",
+                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Optional);
+  QEX_REGISTER_RESULT(NonPrimitive, VectorOfVizInstanceType, L"A list of Instances.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {"instance"});
+}
+
+// A holder without entry (the argument left out, or a default holder) stands for the top
+// level, so "No Input Instance" never comes from here; a part's children are listed like any
+// other entry's.
+void GetInstanceChildren::RunImpl() {
+  const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
+  const std::vector<VizBridgeZolQex::VizPSEntry*>* children = &productStructure.GetChildren();
+  std::vector<std::wstring> basePath;
+  if (instance_.entry) {
+    RequireInstanceInDocument(instance_, productStructure);
+    children = &instance_.entry->GetChildren();
+    basePath = instance_.path;
+  }
+  returnValue_.reserve(returnValue_.size() + children->size());
+  for (VizBridgeZolQex::VizPSEntry* child : *children) {
+    if (!child) continue;
+    std::vector<std::wstring>& path = returnValue_.emplace_back(child, child->GetProductStructure()).path;
+    path.reserve(basePath.size() + 1);
+    path = basePath;
+    path.push_back(child->GetInstanceName());
+  }
+}
+
+}  // namespace Tarv::Qex

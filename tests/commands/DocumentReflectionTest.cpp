@@ -1,0 +1,170 @@
+// What the module registers for each product-structure command: script name, description,
+// properties with their types, descriptions, direction and requirement, the argument list, and
+// whether an options constructor comes with it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ZOLCommands/Color24Type.h"
+#include "ZOLCommands/VectorTypes.h"
+#include "ZOLCommandsInfra/StandardTypes.h"
+#include "commands/document/DocumentCommands.h"
+#include "module/CommandFactories.h"
+#include "support/QexCommandCall.h"
+#include "types/VizInstanceType.h"
+#include "types/VizVectorTypes.h"
+
+namespace {
+
+using namespace ZOLCommandsNamespace;
+using Tarv::Qex::VectorOfVizInstanceType;
+using Tarv::Qex::VizInstanceType;
+
+struct ExpectedProperty {
+  std::string name;
+  std::string typeName;
+  std::wstring description;
+  PropertyBase::InOutType direction;
+  PropertyBase::ArgRequirement requirement;
+};
+
+struct ExpectedCommand {
+  std::string scriptName;
+  std::wstring description;
+  std::vector<ExpectedProperty> properties;  // the result last
+  std::vector<std::string> arguments;
+};
+
+ExpectedProperty In(std::string name, const std::string& type, std::wstring description,
+                    PropertyBase::ArgRequirement requirement = PropertyBase::Required) {
+  return {std::move(name), type, std::move(description), PropertyBase::In, requirement};
+}
+ExpectedProperty Result(const std::string& type, std::wstring description) {
+  return {"returnValue", type, std::move(description), PropertyBase::Out, PropertyBase::Required};
+}
+
+// One instance query: its "instance" argument and its result.
+ExpectedCommand Query(std::string script, std::wstring description, std::wstring instance, const std::string& type,
+                      std::wstring result) {
+  return {std::move(script),
+          std::move(description),
+          {In("instance", VizInstanceType::GetName(), std::move(instance)), Result(type, std::move(result))},
+          {"instance"}};
+}
+
+// A command without arguments.
+ExpectedCommand Plain(std::string script, std::wstring description, const std::string& type, std::wstring result) {
+  return {std::move(script), std::move(description), {Result(type, std::move(result))}, {}};
+}
+
+std::vector<ExpectedCommand> ExpectedCommands() {
+  const std::string text = WStringType::GetName();
+  const std::string flag = BoolType::GetName();
+  const std::string number = IntType::GetName();
+  const std::string instances = VectorOfVizInstanceType::GetName();
+  const std::string ids = VectorOfIntType::GetName();
+  return {
+      {"LoadPS",
+       L"Loads Product Structure Information from file. Will not import any part reference data.",
+       {In("filename", text, L"The name of the file to load."),
+        Result(flag, L"A string indicating success or failure.")},
+       {"filename"}},
+      Plain("GetDocumentInfo", L"Returns the Product Structure Document Information.", text,
+            L"Document information text."),
+      Plain("GetFormatType", L"Returns the source Format type (e.g., VOREL V5, Pro/E, and NX).", text,
+            L"The format type"),
+      Plain("GetProductName", L"Returns the Product Structure Name.", text, L"The Product Structure Name."),
+      Plain("ProductStructureToString", L"Returns a string representation of the Product Structure.", text,
+            L"report as text."),
+      Plain("GetMissingFiles", L"Returns a list of missing files from the Product Structure.",
+            VectorOfWStringType::GetName(), L"A list of the missing files."),
+      Query("GetInstanceAlpha", L"Returns the Alpha value of the Instance, if set.",
+            L"The Instance whose alpha is being requested.", number, L"The alpha value (0 - 255)."),
+      Query("GetInstanceColor", L"Returns the Instance color if any.", L"The Instance whose color is being requested.",
+            Color24Type::GetName(), L"The Color object."),
+      Query("GetInstanceHasAlpha", L"Returns if Instance has alpha property.",
+            L"The Instance whose alpha is being requested.", flag, L"True if Instance has alpha value."),
+      Query("GetInstanceHasColor", L"Returns if the Instance has color property.",
+            L"The Instance whose color is being requested.", flag, L"If Instance has color property."),
+      Query("GetInstanceID", L"Returns the id (path in PS) of the Instance.",
+            L"The Instance whose id is being requested.", text, L"The Instance id."),
+      Query("GetInstanceIsHidden", L"Returns if Instance is hidden.",
+            L"The Instance whose hidden state is being queried.", flag, L"True if the Instance is hidden."),
+      Query("GetInstanceIsPart", L"Returns if Instance points to a Part Reference.", L"The Instance being queried.",
+            flag, L"True if Instance is associated with a Part."),
+      Query("GetInstanceIsSuppressed", L"Returns if the Instance is suppressed.",
+            L"The Instance whose suppressed state is being requested.", flag, L"If the Instance is suppresed."),
+      Query("GetInstanceName", L"Returns the name of the Instance.", L"The Instance whose name is being requested.",
+            text, L"The Instance name."),
+      Query("GetInstanceReference", L"Returns the Reference ID associated with the Instance.",
+            L"Instance whose Reference id is being requested.", number, L"The Reference ID."),
+      Query("GetInstanceReferenceName", L"Returns the name of the Reference associated with this Instance.",
+            L"The Instance whose Reference name is being requested.", text, L"The Reference name."),
+      Query("GetInstanceTransform", L"Returns the transformation matrix for the requested Instance.",
+            L"The Instance whose transform is being requested.", VectorOfVectorOfDoubleType::GetName(),
+            L"The Instance transformation matrix as 4x4 array."),
+      {"GetInstances",
+       L"Returns a list of Instances associated with the input Reference.",
+       {In("refid", number,
+           L"The Reference ID in the Product Structure; if not specified, returns Instances of all References.",
+           PropertyBase::Optional),
+        Result(instances, L"A list of Instances.")},
+       {"refid"}},
+      {"GetInstanceChildren",
+       L"Returns the input Instance's children.",
+       {In("instance", VizInstanceType::GetName(),
+           L"The instance of the Product Structure. If not passed then it returns the children at root level.",
+           PropertyBase::Optional),
+        Result(instances, L"A list of Instances.")},
+       {"instance"}},
+      Plain("GetReferences", L"Returns a list of Reference IDs in the Product Structure.", ids,
+            L"A list containing the Reference IDs in the Product Structure."),
+      {"GetReferenceName",
+       L"Returns the Reference name.",
+       {In("refid", number, L"The \"id\" of the Reference whose name is being requested."),
+        Result(text, L"The Reference name.")},
+       {"refid"}},
+      Plain("GetImportedReferences",
+            L"Returns a list of the Reference IDs which have been imported (BREP or Visu) in the Product Structure.",
+            ids, L"A list containing the reference IDs in the product structure."),
+  };
+}
+
+TEST(DocumentReflection, EachCommandRegistersItsNamesTextsPropertiesAndArgumentList) {
+  const support::QexCommandCall call;
+  for (const ExpectedCommand& expected : ExpectedCommands()) {
+    SCOPED_TRACE(expected.scriptName);
+    const auto& command = CommandInvoker::FindCommand(call.Root(), expected.scriptName);
+    EXPECT_EQ(command.description, expected.description);
+    ASSERT_EQ(command.properties.size(), expected.properties.size());
+    for (std::size_t i = 0; i < expected.properties.size(); ++i) {
+      const auto& actual = command.properties[i];
+      const auto& property = expected.properties[i];
+      SCOPED_TRACE(property.name);
+      EXPECT_EQ(actual.name, property.name);
+      EXPECT_EQ(actual.typeName, property.typeName);
+      EXPECT_EQ(actual.description, property.description);
+      EXPECT_EQ(actual.detailedDescription, CommandBase::EMPTY_DETAILED_DESCRIPTION);
+      EXPECT_EQ(actual.direction, property.direction);
+      EXPECT_EQ(actual.requirement, property.requirement);
+    }
+    ASSERT_EQ(command.argLists.size(), 1u);
+    EXPECT_EQ(command.argLists.front().names, expected.arguments);
+    EXPECT_FALSE(command.argLists.front().hasConversion);
+    // Only the commands with an optional argument come with an options constructor.
+    const bool optional = expected.properties.front().requirement == PropertyBase::Optional;
+    EXPECT_EQ(command.optionsFactory != nullptr, optional);
+  }
+}
+
+TEST(DocumentReflection, EachFamilyReportsTheSizeOfTheCommandsOwnClass) {
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetInstanceTransform>()->SizeOf(),
+            sizeof(Tarv::Qex::GetInstanceTransform));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetInstanceIsPart>()->SizeOf(), sizeof(Tarv::Qex::GetInstanceIsPart));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetMissingFiles>()->SizeOf(), sizeof(Tarv::Qex::GetMissingFiles));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetInstances>()->SizeOf(), sizeof(Tarv::Qex::GetInstances));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::LoadPS>()->SizeOf(), sizeof(Tarv::Qex::LoadPS));
+}
+
+}  // namespace
