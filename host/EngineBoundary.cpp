@@ -50,9 +50,9 @@ const char* ExceptionText(std::string& storage) noexcept {
       return "out of memory";
     }
   } catch (const VORError*) {
-    return "VORError";
+    return "a VORError was thrown";
   } catch (...) {
-    return "unknown exception";
+    return "an exception of unknown type was thrown";
   }
 }
 

@@ -17,6 +17,14 @@ try {
 } catch (e) {
   print("empty message: \"" + e.message + "\"");
 }
+// Exceptions of other kinds than std::exception become script errors too.
+["vor", "other"].forEach(function (kind) {
+  try {
+    QEX.Fail("unused", {kind: kind});
+  } catch (e) {
+    print(kind + ": " + e.message);
+  }
+});
 // A script error thrown inside a conversion (a getter of an options object) passes unchanged.
 try {
   QEX.Describe("x", {get scale() { throw new RangeError("from the getter"); }});
