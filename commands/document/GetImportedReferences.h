@@ -3,8 +3,8 @@
 /// container, ascending.
 #include <vector>
 
-#include "framework/ExportedCommand.h"
 #include "framework/Export.h"
+#include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {

@@ -3,8 +3,8 @@
 /// no instance is given, each with its instance path.
 #include <vector>
 
-#include "framework/ExportedCommand.h"
 #include "framework/Export.h"
+#include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 #include "types/VizInstanceHolder.h"
 

@@ -2,8 +2,8 @@
 /// "GetReferences": the distinct IDs of the product-structure entries, ascending.
 #include <vector>
 
-#include "framework/ExportedCommand.h"
 #include "framework/Export.h"
+#include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {

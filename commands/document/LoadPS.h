@@ -3,8 +3,8 @@
 /// without any part reference data, and resets the camera of the 3D view.
 #include <string>
 
-#include "framework/ExportedCommand.h"
 #include "framework/Export.h"
+#include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {

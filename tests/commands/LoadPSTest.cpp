@@ -200,11 +200,15 @@ TEST_F(LoadPS, TheCameraIsLeftAloneWithoutRefreshOrWithoutACameraProvider) {
   EXPECT_EQ(session.Log().EntriesOf("Camera::"), Log{});
 }
 
-TEST_F(LoadPS, AViewWithoutCameraFailsAfterTheStructureIsLoaded) {
+TEST_F(LoadPS, AViewWithoutCameraFailsAfterTheStructureIsLoadedWithoutSettingTheResult) {
   ScopedLoader<ScriptedLoader> loader(&LoadPS::Assembly);
   dynamic_cast<TarvCore::View3D&>(*session.Session().GetView3D()).SetCamera(nullptr);
-  EXPECT_EQ(Thrown([&] { Load(L"gearbox.scripted"); }),
-            Expected(Failure::Runtime, "Could not access camera to reset view."));
+  auto command = CommandInvoker::Prepare(CommandInvoker::FindCommand(call.Root(), "LoadPS"),
+                                         {{WStringType::CreateWeakValue(L"gearbox.scripted")}, {}});
+  EXPECT_EQ(Thrown([&] { command->Run(); }), Expected(Failure::Runtime, "Could not access camera to reset view."));
+  std::shared_ptr<WeakValue> result;
+  command->GetReflectionInfo().GetProperties().GetPropertyValue("returnValue", result);
+  EXPECT_FALSE(Read<BoolType>(result));
   ASSERT_NE(session.ProductStructure(), nullptr);
   EXPECT_EQ(session.ProductStructure()->GetProductName(), L"Gearbox");
 }

@@ -61,6 +61,17 @@ qex_e2e(fixture_wrong_types FIXTURE)
 qex_e2e(fixture_forms FIXTURE)
 qex_e2e(fixture_value_objects FIXTURE)
 qex_e2e(fixture_errors FIXTURE)
-qex_e2e(fixture_output FIXTURE)
+qex_e2e(fixture_output FIXTURE SCRIPT_ARGS first "second argument")
+qex_e2e(missing_script SCRIPT tests/e2e/cases/no-such-script.js)
 qex_e2e(fixture_list FIXTURE ARGS --list)
 qex_e2e(fixture_list_json FIXTURE ARGS --list --json)
+qex_e2e(tour SCRIPT examples/tour.js)
+qex_e2e(document_values)
+qex_e2e(policy_options)
+qex_e2e(list_commands ARGS --list SECTIONS
+  QEX.GetInstances
+  QEX.GetInstanceChildren
+  QEX.SetProcessors
+  QEX.GetBREPStatistics
+  QEX.Policy.Export.STL.SetSaveMode
+  QEX.Policy.Import.Creo.SetPaths)

@@ -23,6 +23,17 @@ try {
 } catch (e) {
   print("getter error: " + e.name + " " + e.message);
 }
+// A command that fails inside another command's conversion: its message arrives unchanged.
+try {
+  QEX.Describe("x", {get flag() { return QEX.Fail("inner failure"); }});
+} catch (e) {
+  print("nested command error: " + e.message);
+}
+try {
+  print({toString: function () { throw new TypeError("no text"); }});
+} catch (e) {
+  print("print error: " + e.name + " " + e.message);
+}
 print("before the uncaught error");
 QEX.Fail("the last failure");
 print("never printed");

@@ -7,4 +7,4 @@ Host.openSession();
 print("with a new session: " + QEX.Notify("third note"));
 print("several", "values", 1, true, null, undefined, [1, [2, 3]], {});
 print();
-print("arguments: " + Host.args.length);
+print("arguments: " + Host.args.length + " " + JSON.stringify(Host.args));

@@ -1,0 +1,81 @@
+// A tour of the "QEX" commands on the shipped example document, a small pump.
+//   ./build/debug/bin/qexhost examples/tour.js [DOCUMENT]
+// Run from the repository's top folder (./dev tour does that).
+var documentPath = Host.args.length > 0 ? Host.args[0] : "examples/pump.qexps";
+
+function heading(title) {
+  print("");
+  print("== " + title);
+}
+
+function indent(depth) {
+  return new Array(depth + 1).join("  ");
+}
+
+heading("Loading " + documentPath);
+print("loaded: " + QEX.LoadPS(documentPath));
+print(QEX.GetDocumentInfo());
+print("missing files: " + QEX.GetMissingFiles().join(", "));
+
+// The instances are VizInstance values: toString() is their dump, .refid their reference.
+heading("Product structure");
+var roots = QEX.GetInstanceChildren();
+print("root instance: " + roots[0]);
+var pending = [];
+for (var r = roots.length - 1; r >= 0; --r) pending.push({instance: roots[r], depth: 0});
+while (pending.length > 0) {
+  var item = pending.pop();
+  var instance = item.instance;
+  print(indent(item.depth) + QEX.GetInstanceName(instance) + "  (reference \"" + QEX.GetInstanceReferenceName(instance) +
+        "\", id " + QEX.GetInstanceID(instance) + ")");
+  var children = QEX.GetInstanceChildren(instance);
+  for (var c = children.length - 1; c >= 0; --c) pending.push({instance: children[c], depth: item.depth + 1});
+}
+
+heading("References");
+QEX.GetReferences().forEach(function (refid) {
+  var instances = QEX.GetInstances({refid: refid});
+  print(refid + " " + QEX.GetReferenceName(refid) + ": " + instances.length + " instance(s)" +
+        (instances.length > 0 ? ", " + instances.map(function (i) { return QEX.GetInstanceName(i); }).join(", ") : ""));
+});
+print("imported (with graphical data): " + QEX.GetImportedReferences().join(", "));
+
+heading("Colours and transforms");
+QEX.GetInstances().forEach(function (instance) {
+  if (!QEX.GetInstanceIsPart(instance)) return;
+  var line = QEX.GetInstanceName(instance) + ": ";
+  if (QEX.GetInstanceHasColor(instance)) {
+    var colour = QEX.GetInstanceColor(instance);
+    line += "colour (" + colour.r + ", " + colour.g + ", " + colour.b + ")";
+  } else {
+    line += "no colour";
+  }
+  if (QEX.GetInstanceHasAlpha(instance)) line += ", alpha " + QEX.GetInstanceAlpha(instance);
+  if (QEX.GetInstanceIsHidden(instance)) line += ", hidden";
+  if (QEX.GetInstanceIsSuppressed(instance)) line += ", suppressed";
+  print(line);
+  var matrix = QEX.GetInstanceTransform(instance);
+  print("  transform: " + matrix.map(function (row) { return "[" + row.join(" ") + "]"; }).join(" "));
+});
+try {
+  QEX.GetInstanceColor(roots[0]);
+} catch (e) {
+  print("the root has no colour: " + e.message);
+}
+
+heading("Policy options");
+var stl = QEX.Policy.Export.STL;
+print("STL save mode: " + stl.GetSaveMode());
+stl.SetSaveMode("Text");
+print("STL save mode changed to: " + stl.GetSaveMode());
+var orlo = QEX.Policy.Export.Orlo;
+print("Orlo export versions: " + orlo.ListExportVersions().join(", "));
+print("Orlo export units: " + orlo.GetExportUnits());
+print("flatten assemblies: " + QEX.GetFlattenAssemblies());
+QEX.SetFlattenAssemblies(true);
+print("flatten assemblies now: " + QEX.GetFlattenAssemblies());
+print("processors: " + QEX.SetProcessors(2));
+print("");
+print(QEX.Policy.ShowPolicy());
+QEX.Policy.ResetPolicy();
+print("after ResetPolicy, STL save mode: " + stl.GetSaveMode() + ", flatten assemblies: " + QEX.GetFlattenAssemblies());
