@@ -16,10 +16,10 @@ using Tarv::Qex::RegisterCommand;
 
 TEST(RegistrationProtocol, ACommandWithoutOptionalPropertiesIsRegisteredOnce) {
   ZOLStrongModule module("m", L"", "M", nullptr, nullptr);
-  sample::Flag::constructions = 0;
+  sample::Flag::Counter::constructions = 0;
   RegisterCommand<sample::Flag>(module);
-  EXPECT_EQ(sample::Flag::constructions, 1);
-  EXPECT_EQ(sample::Flag::liveObjects, 0);
+  EXPECT_EQ(sample::Flag::Counter::constructions, 1);
+  EXPECT_EQ(sample::Flag::Counter::live, 0);
   EXPECT_EQ(module.GetCommandRegistrationCount(), 1u);
   ASSERT_EQ(module.GetCommands().size(), 1u);
   EXPECT_EQ(module.GetCommands()[0].factory, &CreateCommand<sample::Flag>);
@@ -28,10 +28,10 @@ TEST(RegistrationProtocol, ACommandWithoutOptionalPropertiesIsRegisteredOnce) {
 
 TEST(RegistrationProtocol, ACommandWithAnOptionalPropertyAlsoRegistersItsOptionsConstructor) {
   ZOLStrongModule module("m", L"", "M", nullptr, nullptr);
-  sample::Echo::constructions = 0;
+  sample::Echo::Counter::constructions = 0;
   RegisterCommand<sample::Echo>(module);
-  EXPECT_EQ(sample::Echo::constructions, 2);
-  EXPECT_EQ(sample::Echo::liveObjects, 0);
+  EXPECT_EQ(sample::Echo::Counter::constructions, 2);
+  EXPECT_EQ(sample::Echo::Counter::live, 0);
   EXPECT_EQ(module.GetCommandRegistrationCount(), 2u);
   ASSERT_EQ(module.GetCommands().size(), 1u);
   const auto& info = module.GetCommands()[0];
@@ -42,7 +42,7 @@ TEST(RegistrationProtocol, ACommandWithAnOptionalPropertyAlsoRegistersItsOptions
 TEST(RegistrationProtocol, RegistrationKeepsItsOwnCopyOfTheReflectionInformation) {
   ZOLStrongModule module("m", L"", "M", nullptr, nullptr);
   RegisterCommand<sample::Echo>(module);
-  ASSERT_EQ(sample::Echo::liveObjects, 0);
+  ASSERT_EQ(sample::Echo::Counter::live, 0);
   const auto& info = module.GetCommands()[0];
   EXPECT_EQ(info.scriptName, "echo");
   EXPECT_EQ(info.description, L"Repeats a text.");
@@ -65,11 +65,11 @@ TEST(RegistrationProtocol, FactoriesReturnNewIndependentObjects) {
   auto* constructor = dynamic_cast<CommandOptionsConstructor*>(options.get());
   ASSERT_NE(constructor, nullptr);
   EXPECT_NE(constructor->GetCommand(), first);
-  EXPECT_EQ(sample::Echo::liveObjects, 3);
+  EXPECT_EQ(sample::Echo::Counter::live, 3);
   first.reset();
   second.reset();
   options.reset();
-  EXPECT_EQ(sample::Echo::liveObjects, 0);
+  EXPECT_EQ(sample::Echo::Counter::live, 0);
 }
 
 TEST(RegistrationProtocol, AScriptNameIsRegisteredOncePerModule) {

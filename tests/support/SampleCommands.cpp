@@ -18,8 +18,6 @@ const NonPrimitiveIntType& NonPrimitiveIntType::GetInstance() {
 }
 NonPrimitiveIntType::NonPrimitiveIntType() : BasicStrongType("NonPrimitiveInt", L"An int that claims not to be.", false) {}
 
-int Echo::liveObjects = 0;
-int Echo::constructions = 0;
 int Echo::conversions = 0;
 
 void Echo::RegisterReflectionInfo() {
@@ -38,9 +36,6 @@ void Echo::RunImpl() {
   returnValue_.clear();
   for (int i = 0; i < count_; ++i) returnValue_ += text_;
 }
-
-int Flag::liveObjects = 0;
-int Flag::constructions = 0;
 
 void Flag::RegisterReflectionInfo() {
   RegisterCommandInfo("flag", L"Sets a flag.");

@@ -31,6 +31,16 @@ class NonPrimitiveIntType : public ZOLCommandsNamespace::detail::BasicStrongType
   NonPrimitiveIntType();
 };
 
+/// Counts the live objects and the constructions of the class that holds one.
+template <class Owner>
+struct ObjectCounter {
+  ObjectCounter() { ++live, ++constructions; }
+  ObjectCounter(const ObjectCounter&) : ObjectCounter() {}
+  ~ObjectCounter() { --live; }
+  static inline int live = 0;
+  static inline int constructions = 0;
+};
+
 /// "echo": a required text, an optional count and a text result (the text repeated).
 class Echo : public CommandBase {
   QEX_COMMAND(Echo)
@@ -39,17 +49,12 @@ class Echo : public CommandBase {
   QEX_PROPERTY(Echo, std::wstring, ReturnValue, returnValue_);
 
  public:
-  static int liveObjects;
-  static int constructions;
   static int conversions;
   static void CountConversion(CommandBase*) { ++conversions; }
+  using Counter = ObjectCounter<Echo>;
 
  private:
-  struct Counter {
-    Counter() { ++liveObjects, ++constructions; }
-    Counter(const Counter&) : Counter() {}
-    ~Counter() { --liveObjects; }
-  } counter_;
+  Counter counter_;
 };
 
 /// "flag": no arguments, a bool result.
@@ -58,15 +63,10 @@ class Flag : public CommandBase {
   QEX_PROPERTY(Flag, bool, ReturnValue, returnValue_) = false;
 
  public:
-  static int liveObjects;
-  static int constructions;
+  using Counter = ObjectCounter<Flag>;
 
  private:
-  struct Counter {
-    Counter() { ++liveObjects, ++constructions; }
-    Counter(const Counter&) : Counter() {}
-    ~Counter() { --liveObjects; }
-  } counter_;
+  Counter counter_;
 };
 
 /// "other": a class that Echo's thunks must refuse.
