@@ -5,7 +5,7 @@
 /// writes it, and the tests the setter makes around the table walk.
 ///
 ///   struct Row : EnumOptionRowDefaults {
-///     using ArgumentBase = UnitsArgument;                  // the setter's name argument
+///     template <class D> using ArgumentBase = UnitsArgument<D>;  // the setter's name argument
 ///     static constexpr const char* kGetName, kSetName;
 ///     static constexpr const wchar_t* kGetDescription, kSetDescription;
 ///     static constexpr const wchar_t* kGetResultDescription, kSetResultDescription;
@@ -82,7 +82,9 @@ class EnumOptionGetter : public QEXCommandBase {
 /// the walk, the walk, the row's test after it, the refusal of a name outside the table, the
 /// library's answer. A failed test changes no option.
 template <class Derived, class Row>
-class EnumOptionSetter : public Row::ArgumentBase {
+class EnumOptionSetter : public Row::template ArgumentBase<Derived> {
+  using NameArgument = typename Row::template ArgumentBase<Derived>;
+
  public:
   ~EnumOptionSetter() override = default;
 
@@ -99,7 +101,7 @@ class EnumOptionSetter : public Row::ArgumentBase {
     this->template RegisterPrimitiveReturnValue<bool, ZOLCommandsNamespace::BoolType>(
         Row::kSetResultDescription, CommandBase::EMPTY_DETAILED_DESCRIPTION, &SetReturnValueStatic,
         &GetReturnValueStatic, &SetReturnValueStaticES, &GetReturnValueStaticES);
-    RegisterArgumentList(*this, {Row::ArgumentBase::kArgumentName});
+    RegisterArgumentList(*this, {NameArgument::kArgumentName});
     this->SetArgument(FirstEnumName(Row::kTable()));
   }
 

@@ -8,7 +8,8 @@ namespace Tarv::Qex {
 struct ExportSaveModeSTLRow : EnumOptionRowDefaults,
                               GroupOption<&QEXPluginOptions::GetExportSaveMode, &QexPluginExportSaveMode::GetSTL,
                                           &QexPluginExportSaveMode::SetSTL> {
-  using ArgumentBase = ModeArgument;
+  template <class D>
+  using ArgumentBase = ModeArgument<D>;
   static constexpr const char* kGetName = "GetSaveMode";
   static constexpr const char* kSetName = "SetSaveMode";
   static constexpr const wchar_t* kGetDescription = L"Gets the save mode to be used to export to the STL Format.";

@@ -11,7 +11,8 @@ void RefuseInDWKContext(const QEXPluginOptions& options);
 
 /// What the export-units commands share.
 struct ExportUnitsKind : EnumOptionRowDefaults {
-  using ArgumentBase = UnitsArgument;
+  template <class D>
+  using ArgumentBase = UnitsArgument<D>;
   static constexpr const char* kGetName = "GetExportUnits";
   static constexpr const char* kSetName = "SetExportUnits";
   static constexpr const wchar_t* kGetResultDescription = L"export units currently set.";

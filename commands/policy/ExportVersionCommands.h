@@ -16,7 +16,8 @@ namespace Tarv::Qex {
 /// library's version class of the format, built from its enumeration `Enum`.
 template <class Row, class Version, class Enum>
 struct ExportVersionKind : EnumOptionRowDefaults {
-  using ArgumentBase = VersionArgument;
+  template <class D>
+  using ArgumentBase = VersionArgument<D>;
   static constexpr const char* kGetName = "GetExportVersion";
   static constexpr const char* kSetName = "SetExportVersion";
   static constexpr const char* kListName = "ListExportVersions";

@@ -12,7 +12,8 @@ void RequireORLOContext(const QEXPluginOptions& options);
 struct ModelerUnitsOrloRow : EnumOptionRowDefaults,
                              GroupOption<&QEXPluginOptions::GetModelerUnits, &QexPluginModelerUnits::GetOrlo,
                                          &QexPluginModelerUnits::SetOrlo> {
-  using ArgumentBase = UnitsArgument;
+  template <class D>
+  using ArgumentBase = UnitsArgument<D>;
   static constexpr const char* kGetName = "GetModelerUnits";
   static constexpr const char* kSetName = "SetModelerUnits";
   static constexpr const wchar_t* kGetDescription = L"Gets the units for the ORLO Representation in Memory.";

@@ -2,15 +2,18 @@
 /// The name argument of the setters over the option tables. Its member, accessors and thunks
 /// are named after its property ("mode", "units", "version"), so each name is a base of its
 /// own, stamped from one generator; the setter template derives from the one its row names.
+/// Each base takes the command class, its only user, so that the argument's thunks refuse every
+/// other setter (FamilyCommand.h).
 #include <string>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/QEXCommandBase.h"
 
-/// A base holding the optional wide-text argument `scriptName` with accessors Set<Name> and
-/// Get<Name>, and what the setter template needs of it.
+/// A base template, over the command class, holding the optional wide-text argument
+/// `scriptName` with accessors Set<Name> and Get<Name>, and what the setter template needs of it.
 #define QEX_NAME_ARGUMENT(Base, Name, scriptName, description)                                                    \
+  template <class Derived>                                                                                        \
   class Base : public ::Tarv::Qex::QEXCommandBase {                                                               \
     QEX_PROPERTY(Base, std::wstring, Name, argument_);                                                            \
                                                                                                                   \

@@ -58,6 +58,9 @@ const std::string& WeakValue::GetVectorName() {
 std::shared_ptr<WeakValue> WeakValue::CreateNullWeakValue() { return std::make_shared<WeakValue>(); }
 
 std::shared_ptr<WeakValue> WeakValue::CreateList(List items) {
-  void* data = new List(std::move(items));
-  return std::make_shared<WeakValue>(data, GetVectorName(), true);
+  auto held = std::make_unique<List>(std::move(items));
+  void* data = held.get();
+  auto value = std::make_shared<WeakValue>(data, GetVectorName(), true);
+  held.release();  // the value owns the list now
+  return value;
 }

@@ -1,10 +1,13 @@
 // What the 60 policy and option commands declare: script name, description, properties in
 // registration order (with their texts, types, directions and requirements) and their one
 // argument list, as each module keeps them after registration.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PolicyTestSupport.h"
+#include "commands/policy/PolicyCommands.h"
+#include "module/CommandFactories.h"
 
 namespace {
 
@@ -240,6 +243,36 @@ TEST(PolicyReflection, SettersDefaultTheirNameToTheTablesFirstEntry) {
     command->GetReflectionInfo().GetProperties().GetPropertyValue(row.argument, value);
     EXPECT_EQ(AsText(value), row.value);
   }
+}
+
+// The name argument of each setter belongs to that setter: its thunks refuse every other setter,
+// even one whose argument has the same script name and accessors.
+TEST(PolicyReflection, NameArgumentThunksAcceptOnlyTheirOwnCommand) {
+  using namespace Tarv::Qex;
+  const auto iges = CreateCommand<SetExportUnitsIges>();
+  const auto modeler = CreateCommand<SetModelerUnitsOrlo>();
+  const auto orloVersion = CreateCommand<SetExportVersionOrlo>();
+  const auto xdwkVersion = CreateCommand<SetExportVersionXDWK>();
+  const auto refusal = [](auto call) -> std::string {
+    try {
+      call();
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    return "accepted";
+  };
+  EXPECT_EQ(refusal([&] { SetExportUnitsIges::SetUnitsStatic(modeler.get(), L"Inch"); }),
+            "invalid command type pointer in set static method");
+  EXPECT_EQ(refusal([&] { SetModelerUnitsOrlo::GetUnitsStatic(iges.get()); }),
+            "invalid command type pointer in get static method");
+  EXPECT_EQ(refusal([&] { SetExportVersionOrlo::SetVersionStatic(xdwkVersion.get(), L"Arc"); }),
+            "invalid command type pointer in set static method");
+  EXPECT_EQ(refusal([&] { SetExportVersionXDWK::GetVersionStatic(orloVersion.get()); }),
+            "invalid command type pointer in get static method");
+  // Their own command is served.
+  SetExportUnitsIges::SetUnitsStatic(iges.get(), L"Inch");
+  EXPECT_EQ(SetExportUnitsIges::GetUnitsStatic(iges.get()), L"Inch");
+  EXPECT_EQ(SetModelerUnitsOrlo::GetUnitsStatic(modeler.get()), L"Millimeter");
 }
 
 }  // namespace

@@ -34,8 +34,11 @@ class BasicStrongType : public StrongTypeBase {
 
   /// Wraps a copy of `value` in a new owning value.
   virtual std::shared_ptr<WeakValue> Wrap(const T& value) const {
-    void* data = new T(value);
+    // Held until the value has taken it, so that a failed allocation of the value leaks nothing.
+    auto held = std::make_unique<T>(value);
+    void* data = held.get();
     auto wrapped = std::make_shared<WeakValue>(data, StrongTypeBase::GetName(), true);
+    held.release();
     return wrapped;
   }
 
