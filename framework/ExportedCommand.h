@@ -50,18 +50,25 @@
   T member
 
 /// The definitions, which behave exactly as those of QEX_PROPERTY.
-#define QEX_DEFINE_EXPORTED_PROPERTY(Class, T, Name, member)                                                    \
-  void Class::Set##Name(::Tarv::Qex::detail::ESSetArg<T> value) { member = value; }                             \
-  T Class::Get##Name() const { return member; }                                                                 \
-  T Class::Get##Name##Static(const CommandBase* command) {                                                      \
-    return ::Tarv::Qex::detail::GetStatic<Class, T>(command, &Class::Get##Name);                                \
-  }                                                                                                             \
-  void Class::Set##Name##Static(CommandBase* command, const T& value) {                                         \
-    ::Tarv::Qex::detail::SetStatic<Class, T>(command, &Class::Set##Name, value);                                \
-  }                                                                                                             \
-  ::Tarv::Qex::detail::ESGetResult<T> Class::Get##Name##StaticES(const std::shared_ptr<CommandBase>* holder) {  \
-    return ::Tarv::Qex::detail::GetStaticES<T>(holder, &Class::Get##Name##Static);                              \
-  }                                                                                                             \
-  void Class::Set##Name##StaticES(std::shared_ptr<CommandBase>* holder, ::Tarv::Qex::detail::ESSetArg<T> value) { \
-    ::Tarv::Qex::detail::SetStaticES<T>(holder, &Class::Set##Name##Static, value);                              \
+#define QEX_DEFINE_EXPORTED_PROPERTY(Class, T, Name, member) QEX_DEFINE_PROPERTY_MEMBERS(, T, Name, member, Class)
+
+/// The same definitions for a member of a class template: Head is the template head (a macro
+/// that expands to it, since it holds commas), the rest the class, e.g.
+///   QEX_DEFINE_PROPERTY_MEMBERS(MY_HEAD, bool, ReturnValue, returnValue_, MyTemplate<A, B>)
+#define QEX_DEFINE_PROPERTY_MEMBERS(Head, T, Name, member, ...)                                                \
+  Head void __VA_ARGS__::Set##Name(::Tarv::Qex::detail::ESSetArg<T> value) { member = value; }                 \
+  Head T __VA_ARGS__::Get##Name() const { return member; }                                                     \
+  Head T __VA_ARGS__::Get##Name##Static(const CommandBase* command) {                                          \
+    return ::Tarv::Qex::detail::GetStatic<__VA_ARGS__, T>(command, &__VA_ARGS__::Get##Name);                   \
+  }                                                                                                            \
+  Head void __VA_ARGS__::Set##Name##Static(CommandBase* command, const T& value) {                             \
+    ::Tarv::Qex::detail::SetStatic<__VA_ARGS__, T>(command, &__VA_ARGS__::Set##Name, value);                   \
+  }                                                                                                            \
+  Head ::Tarv::Qex::detail::ESGetResult<T> __VA_ARGS__::Get##Name##StaticES(                                   \
+      const std::shared_ptr<CommandBase>* holder) {                                                            \
+    return ::Tarv::Qex::detail::GetStaticES<T>(holder, &__VA_ARGS__::Get##Name##Static);                       \
+  }                                                                                                            \
+  Head void __VA_ARGS__::Set##Name##StaticES(std::shared_ptr<CommandBase>* holder,                             \
+                                             ::Tarv::Qex::detail::ESSetArg<T> value) {                         \
+    ::Tarv::Qex::detail::SetStaticES<T>(holder, &__VA_ARGS__::Set##Name##Static, value);                       \
   }

@@ -1,11 +1,12 @@
 #pragma once
 /// The three boolean VorelV5 import options: a getter and a setter per option, from one
-/// template each and one row per option.
+/// template each and one row per option. The templates' members are defined in
+/// ImportVorelV5CommandMembers.h, and instantiated (and exported) in ImportVorelV5Commands.cpp.
 
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "commands/policy/FamilyCommand.h"
 #include "commands/policy/PolicyOptions.h"
-#include "framework/CommandDeclaration.h"
+#include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {
@@ -14,45 +15,33 @@ namespace Tarv::Qex {
 template <class Derived, class Row>
 class VorelV5FlagGetter : public QEXCommandBase {
  public:
-  ~VorelV5FlagGetter() override = default;
+  ~VorelV5FlagGetter() override;
 
-  QEX_PROPERTY(VorelV5FlagGetter, bool, ReturnValue, returnValue_) = false;
+  QEX_EXPORTED_PROPERTY(VorelV5FlagGetter, bool, ReturnValue, returnValue_) = false;
 
  protected:
-  VorelV5FlagGetter() { RegisterReflectionInfo(); }
+  VorelV5FlagGetter();
 
  private:
-  void RegisterReflectionInfo() {
-    RegisterCommandInfo(Row::kGetName, Row::kGetDescription);
-    QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"On or Off.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION);
-    RegisterArgumentList(*this, {});
-  }
-  void RunImpl() override { returnValue_ = (RequirePluginOptions().GetImportVorelV5().*Row::kGet)(); }
+  void RegisterReflectionInfo();
+  void RunImpl() override;
 };
 
 /// Hands "setflag" to the VorelV5 import group; the result is the library's answer.
 template <class Derived, class Row>
 class VorelV5FlagSetter : public QEXCommandBase {
  public:
-  ~VorelV5FlagSetter() override = default;
+  ~VorelV5FlagSetter() override;
 
-  QEX_PROPERTY(VorelV5FlagSetter, bool, SetFlag, setflag_) = true;
-  QEX_PROPERTY(VorelV5FlagSetter, bool, ReturnValue, returnValue_) = false;
+  QEX_EXPORTED_PROPERTY(VorelV5FlagSetter, bool, SetFlag, setflag_) = true;
+  QEX_EXPORTED_PROPERTY(VorelV5FlagSetter, bool, ReturnValue, returnValue_) = false;
 
  protected:
-  VorelV5FlagSetter() { RegisterReflectionInfo(); }
+  VorelV5FlagSetter();
 
  private:
-  void RegisterReflectionInfo() {
-    RegisterCommandInfo(Row::kSetName, Row::kSetDescription);
-    QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, SetFlag, "setflag", Row::kSetFlagDescription,
-                          CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-    QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Current Mode.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION);
-    RegisterArgumentList(*this, {"setflag"});
-  }
-  void RunImpl() override { returnValue_ = (RequirePluginOptions().GetImportVorelV5().*Row::kSet)(setflag_); }
+  void RegisterReflectionInfo();
+  void RunImpl() override;
 };
 
 struct ImportVorelV5InWorkRow {
@@ -85,13 +74,11 @@ struct ImportVorelV5UnfoldingRow {
   static constexpr auto kSet = &QexPluginImportVorelV5::SetUnfolding;
 };
 
-QEX_EXPORTED_FAMILY_COMMAND(SetImportVorelV5InWork, VorelV5FlagSetter<SetImportVorelV5InWork, ImportVorelV5InWorkRow>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportVorelV5InWork, VorelV5FlagGetter<GetImportVorelV5InWork, ImportVorelV5InWorkRow>);
-QEX_EXPORTED_FAMILY_COMMAND(SetImportVorelV5Names, VorelV5FlagSetter<SetImportVorelV5Names, ImportVorelV5NamesRow>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportVorelV5Names, VorelV5FlagGetter<GetImportVorelV5Names, ImportVorelV5NamesRow>);
-QEX_EXPORTED_FAMILY_COMMAND(SetImportVorelV5Unfolding,
-                            VorelV5FlagSetter<SetImportVorelV5Unfolding, ImportVorelV5UnfoldingRow>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportVorelV5Unfolding,
-                            VorelV5FlagGetter<GetImportVorelV5Unfolding, ImportVorelV5UnfoldingRow>);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportVorelV5InWork, VorelV5FlagSetter, ImportVorelV5InWorkRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportVorelV5InWork, VorelV5FlagGetter, ImportVorelV5InWorkRow);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportVorelV5Names, VorelV5FlagSetter, ImportVorelV5NamesRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportVorelV5Names, VorelV5FlagGetter, ImportVorelV5NamesRow);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportVorelV5Unfolding, VorelV5FlagSetter, ImportVorelV5UnfoldingRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportVorelV5Unfolding, VorelV5FlagGetter, ImportVorelV5UnfoldingRow);
 
 }  // namespace Tarv::Qex

@@ -1,10 +1,12 @@
 #pragma once
-/// The getters of the boolean loading options: one template, one row per command.
+/// The getters of the boolean loading options: one template, one row per command. The
+/// template's members are defined in LoadingOptionGetterMembers.h, and instantiated (and, for
+/// the exported commands, exported) in LoadingOptionGetters.cpp.
 
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "commands/policy/FamilyCommand.h"
 #include "commands/policy/LoadingFlags.h"
-#include "framework/CommandDeclaration.h"
+#include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {
@@ -13,21 +15,16 @@ namespace Tarv::Qex {
 template <class Derived, class Row>
 class LoadingFlagGetter : public QEXCommandBase {
  public:
-  ~LoadingFlagGetter() override = default;
+  ~LoadingFlagGetter() override;
 
-  QEX_PROPERTY(LoadingFlagGetter, bool, ReturnValue, returnValue_) = false;
+  QEX_EXPORTED_PROPERTY(LoadingFlagGetter, bool, ReturnValue, returnValue_) = false;
 
  protected:
-  LoadingFlagGetter() { RegisterReflectionInfo(); }
+  LoadingFlagGetter();
 
  private:
-  void RegisterReflectionInfo() {
-    RegisterCommandInfo(Row::kScriptName, Row::kDescription);
-    QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, Row::kResultDescription,
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION);
-    RegisterArgumentList(*this, {});
-  }
-  void RunImpl() override { returnValue_ = Row::Flag::Read(); }
+  void RegisterReflectionInfo();
+  void RunImpl() override;
 };
 
 struct GetFlattenAssembliesRow {
@@ -60,10 +57,9 @@ struct GetProductStructureModeRow {
   static constexpr const wchar_t* kResultDescription = L"On or Off.";
 };
 
-QEX_FAMILY_COMMAND(GetFlattenAssemblies, LoadingFlagGetter<GetFlattenAssemblies, GetFlattenAssembliesRow>);
-QEX_FAMILY_COMMAND(GetGraphicalMode, LoadingFlagGetter<GetGraphicalMode, GetGraphicalModeRow>);
-QEX_EXPORTED_FAMILY_COMMAND(GetOpenAsQEX, LoadingFlagGetter<GetOpenAsQEX, GetOpenAsQEXRow>);
-QEX_EXPORTED_FAMILY_COMMAND(GetProductStructureMode,
-                            LoadingFlagGetter<GetProductStructureMode, GetProductStructureModeRow>);
+QEX_OUT_OF_LINE_FAMILY_COMMAND(GetFlattenAssemblies, LoadingFlagGetter, GetFlattenAssembliesRow);
+QEX_OUT_OF_LINE_FAMILY_COMMAND(GetGraphicalMode, LoadingFlagGetter, GetGraphicalModeRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetOpenAsQEX, LoadingFlagGetter, GetOpenAsQEXRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetProductStructureMode, LoadingFlagGetter, GetProductStructureModeRow);
 
 }  // namespace Tarv::Qex
