@@ -51,22 +51,30 @@ template <auto Group>
 struct SearchPathRow {
   static constexpr auto kGroup = Group;
 };
+using CreoPathRow = SearchPathRow<&QEXPluginOptions::GetImportCreo>;
+using InventorPathRow = SearchPathRow<&QEXPluginOptions::GetImportInventor>;
+using NXPathRow = SearchPathRow<&QEXPluginOptions::GetImportNX>;
+using NXDirectPathRow = SearchPathRow<&QEXPluginOptions::GetImportNXDirect>;
+using SEdgePathRow = SearchPathRow<&QEXPluginOptions::GetImportSEdge>;
+using SEdgeDirectPathRow = SearchPathRow<&QEXPluginOptions::GetImportSEdgeDirect>;
+using KvexPathRow = SearchPathRow<&QEXPluginOptions::GetImportKvex>;
+using KvexDirectPathRow = SearchPathRow<&QEXPluginOptions::GetImportKvexDirect>;
 
-QEX_EXPORTED_FAMILY_COMMAND(SetImportCreoPsPaths, SearchPathSetter, SearchPathRow<&QEXPluginOptions::GetImportCreo>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportCreoPsPaths, SearchPathGetter, SearchPathRow<&QEXPluginOptions::GetImportCreo>);
-QEX_EXPORTED_FAMILY_COMMAND(SetImportInventorPsPaths, SearchPathSetter, SearchPathRow<&QEXPluginOptions::GetImportInventor>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportInventorPsPaths, SearchPathGetter, SearchPathRow<&QEXPluginOptions::GetImportInventor>);
-QEX_EXPORTED_FAMILY_COMMAND(SetImportNXPsPaths, SearchPathSetter, SearchPathRow<&QEXPluginOptions::GetImportNX>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportNXPsPaths, SearchPathGetter, SearchPathRow<&QEXPluginOptions::GetImportNX>);
-QEX_EXPORTED_FAMILY_COMMAND(SetImportNXDirectPsPaths, SearchPathSetter, SearchPathRow<&QEXPluginOptions::GetImportNXDirect>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportNXDirectPsPaths, SearchPathGetter, SearchPathRow<&QEXPluginOptions::GetImportNXDirect>);
-QEX_EXPORTED_FAMILY_COMMAND(SetImportSEdgePsPaths, SearchPathSetter, SearchPathRow<&QEXPluginOptions::GetImportSEdge>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportSEdgePsPaths, SearchPathGetter, SearchPathRow<&QEXPluginOptions::GetImportSEdge>);
-QEX_EXPORTED_FAMILY_COMMAND(SetImportSEdgeDirectPsPaths, SearchPathSetter, SearchPathRow<&QEXPluginOptions::GetImportSEdgeDirect>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportSEdgeDirectPsPaths, SearchPathGetter, SearchPathRow<&QEXPluginOptions::GetImportSEdgeDirect>);
-QEX_EXPORTED_FAMILY_COMMAND(SetImportKvexPsPaths, SearchPathSetter, SearchPathRow<&QEXPluginOptions::GetImportKvex>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportKvexPsPaths, SearchPathGetter, SearchPathRow<&QEXPluginOptions::GetImportKvex>);
-QEX_EXPORTED_FAMILY_COMMAND(SetImportKvexDirectPsPaths, SearchPathSetter, SearchPathRow<&QEXPluginOptions::GetImportKvexDirect>);
-QEX_EXPORTED_FAMILY_COMMAND(GetImportKvexDirectPsPaths, SearchPathGetter, SearchPathRow<&QEXPluginOptions::GetImportKvexDirect>);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportCreoPsPaths, SearchPathSetter, CreoPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportCreoPsPaths, SearchPathGetter, CreoPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportInventorPsPaths, SearchPathSetter, InventorPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportInventorPsPaths, SearchPathGetter, InventorPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportNXPsPaths, SearchPathSetter, NXPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportNXPsPaths, SearchPathGetter, NXPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportNXDirectPsPaths, SearchPathSetter, NXDirectPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportNXDirectPsPaths, SearchPathGetter, NXDirectPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportSEdgePsPaths, SearchPathSetter, SEdgePathRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportSEdgePsPaths, SearchPathGetter, SEdgePathRow);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportSEdgeDirectPsPaths, SearchPathSetter, SEdgeDirectPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportSEdgeDirectPsPaths, SearchPathGetter, SEdgeDirectPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportKvexPsPaths, SearchPathSetter, KvexPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportKvexPsPaths, SearchPathGetter, KvexPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(SetImportKvexDirectPsPaths, SearchPathSetter, KvexDirectPathRow);
+QEX_EXPORTED_FAMILY_COMMAND(GetImportKvexDirectPsPaths, SearchPathGetter, KvexDirectPathRow);
 
 }  // namespace Tarv::Qex
