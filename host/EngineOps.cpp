@@ -103,23 +103,21 @@ void DefineConstant(duk_context* ctx, duk_idx_t object, const char* key) {
   duk_pop(ctx);
 }
 
-void SetFinalizer(duk_context* ctx, duk_idx_t object) {
+namespace {
+// Runs `attach` (which consumes the value on top) on `object` under a catchpoint.
+void AttachTopTo(duk_context* ctx, duk_idx_t object, void (*attach)(duk_context*, duk_idx_t)) {
   const duk_idx_t target = Absolute(ctx, object);
-  Protected(ctx, 1, [target](duk_context* c) {
-    duk_set_finalizer(c, target);
+  Protected(ctx, 1, [target, attach](duk_context* c) {
+    attach(c, target);
     duk_push_undefined(c);
   });
   duk_pop(ctx);
 }
+}  // namespace
 
-void SetPrototype(duk_context* ctx, duk_idx_t object) {
-  const duk_idx_t target = Absolute(ctx, object);
-  Protected(ctx, 1, [target](duk_context* c) {
-    duk_set_prototype(c, target);
-    duk_push_undefined(c);
-  });
-  duk_pop(ctx);
-}
+void SetFinalizer(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &duk_set_finalizer); }
+
+void SetPrototype(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &duk_set_prototype); }
 
 std::string ToText(duk_context* ctx, duk_idx_t index) {
   const duk_idx_t source = Absolute(ctx, index);
