@@ -115,7 +115,18 @@ void AttachTopTo(duk_context* ctx, duk_idx_t object, void (*attach)(duk_context*
 }
 }  // namespace
 
-void SetFinalizer(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &duk_set_finalizer); }
+namespace {
+// The engine keeps an object's finalizer under this internal key.
+constexpr const char* kFinalizerKey = "\x82" "Finalizer";
+
+void SetFixedFinalizer(duk_context* ctx, duk_idx_t object) {
+  duk_set_finalizer(ctx, object);
+  duk_push_string(ctx, kFinalizerKey);
+  duk_def_prop(ctx, object, DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_CLEAR_CONFIGURABLE);
+}
+}  // namespace
+
+void SetFinalizer(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &SetFixedFinalizer); }
 
 void SetPrototype(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &duk_set_prototype); }
 

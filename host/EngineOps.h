@@ -33,7 +33,8 @@ void DefineGetter(duk_context* ctx, duk_idx_t object, const char* key);
 /// Defines a read-only, non-enumerable `key` on the object at `object`, the value being on
 /// top (popped).
 void DefineConstant(duk_context* ctx, duk_idx_t object, const char* key);
-/// Sets the finalizer of the object at `object` to the function on top (popped).
+/// Sets the finalizer of the object at `object` to the function on top (popped), for good: a
+/// script cannot replace it (Duktape.fin(object, other) fails).
 void SetFinalizer(duk_context* ctx, duk_idx_t object);
 /// Sets the prototype of the object at `object` to the object on top (popped).
 void SetPrototype(duk_context* ctx, duk_idx_t object);

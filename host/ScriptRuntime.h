@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ValueObjects.h"
 #include "ZOLCommandsInfra/ZOLStrongModule.h"
 
 struct duk_hthread;
@@ -25,6 +26,7 @@ class ScriptRuntime {
   int RunFile(const std::string& path);
 
  private:
+  ValueRegistry values_;  // the heap's user data: it goes after the heap
   duk_hthread* ctx_;
 };
 

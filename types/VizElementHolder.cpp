@@ -1,15 +1,23 @@
 #include "types/VizElementHolder.h"
 
+#include "ZOLVizCore/AVizContainer.h"
+#include "ZOLVizCore/VizElement.h"
+#include "types/StructureShare.h"
+
 namespace Tarv::Qex {
 
 VizElementHolder::VizElementHolder() : container(nullptr), element(nullptr) {}
 
 VizElementHolder::VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer)
-    : container(vizContainer), element(vizElement) {}
+    : container(vizContainer), element(vizElement), keepAlive(ShareStructuresOf(vizElement, vizContainer)) {}
 
 VizElementHolder::~VizElementHolder() {
   container = nullptr;
   element = nullptr;
+}
+
+const VizBridgeZolQex::VizProductStructure* VizElementHolder::GetProductStructure() const {
+  return element ? StructureOf(element) : StructureOf(container);
 }
 
 }  // namespace Tarv::Qex

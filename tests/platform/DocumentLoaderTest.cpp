@@ -266,18 +266,29 @@ TEST_F(DocumentLoaderTest, MissingFileAndDirectoryAreRefused)
 // ---------------------------------------------------------------------------------------------
 // Reloading
 
-TEST_F(DocumentLoaderTest, ReloadReplacesTheStructureAndKeepsTheOldOneAliveUntilTheSessionCloses)
+TEST_F(DocumentLoaderTest, ReloadReplacesTheStructureAndFreesTheOldOneOnceNothingSharesIt)
 {
     support::ScopedSession session;
     std::wstring error;
     ASSERT_TRUE(Load(session, dir.Write("a.qexps", kMinimal), error));
     Tarv::Qex::QEXContent* content = session.Content();
-    const VizPSEntry* old = session.ProductStructure()->GetChildren()[0];
+    // A share, as a script value takes one, keeps the replaced structure readable.
+    std::shared_ptr<const VizBridgeZolQex::VizProductStructure> share = session.ProductStructure()->shared_from_this();
+    const std::weak_ptr<const VizBridgeZolQex::VizProductStructure> watchOld = share;
+    const VizPSEntry* old = share->GetChildren()[0];
     ASSERT_TRUE(Load(session, dir.Write("b.qexps", Doc(R"("instances": [{"name": "B", "id": 2}])")), error));
     EXPECT_EQ(session.Content(), content); // the same content takes the new structure
     EXPECT_EQ(session.ProductStructure()->GetChildren()[0]->GetInstanceName(), L"B");
     EXPECT_NE(old->GetProductStructure(), session.ProductStructure());
     EXPECT_EQ(old->GetInstanceName(), L"A"); // still readable (checked by the sanitizer build)
+    share.reset();
+    EXPECT_TRUE(watchOld.expired());
+
+    // Without a share the replaced structure goes at once.
+    const std::weak_ptr<const VizBridgeZolQex::VizProductStructure> watchB = session.ProductStructure()->weak_from_this();
+    ASSERT_TRUE(Load(session, dir.File("a.qexps"), error));
+    EXPECT_TRUE(watchB.expired());
+    EXPECT_FALSE(session.ProductStructure()->weak_from_this().expired());
 }
 
 TEST_F(DocumentLoaderTest, ProductStructureOnlySwitchHoldsForOneLoad)

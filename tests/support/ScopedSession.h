@@ -32,7 +32,8 @@ public:
     Tarv::Qex::QEXContent* Content() const;
     /// The current product structure, or null.
     VizBridgeZolQex::VizProductStructure* ProductStructure() const;
-    /// Makes another product structure current, as a reload does; the former one stays alive.
+    /// Makes another product structure current, as a reload does; the former one is freed unless
+    /// something shares it.
     VizBridgeZolQex::VizProductStructure* Replace(std::unique_ptr<VizBridgeZolQex::VizProductStructure> ps);
     /// The log of calls that the session and its view objects received.
     TarvCore::CallLog& Log() const;

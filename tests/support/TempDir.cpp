@@ -37,8 +37,8 @@ std::wstring TempDir::Write(const std::string& name, const std::string& text) co
 
 std::wstring ExampleFile(const std::string& name)
 {
-    // This source sits in tests/support; the examples are two levels up.
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / name).wstring();
+    // From the build, not from __FILE__: a compiler cache may make source paths relative.
+    return (std::filesystem::path(QEX_EXAMPLES_DIR) / name).wstring();
 }
 
 } // namespace support
