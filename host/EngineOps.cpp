@@ -9,13 +9,17 @@ namespace {
 duk_idx_t Absolute(duk_context* ctx, duk_idx_t index) { return duk_normalize_index(ctx, index); }
 }  // namespace
 
-void PushText(duk_context* ctx, std::string_view utf8) {
-  const char* data = utf8.data();
-  const duk_size_t size = utf8.size();
+namespace {
+void PushEngineText(duk_context* ctx, const std::string& text) {
+  const char* data = text.data();
+  const duk_size_t size = text.size();
   Protected(ctx, 0, [data, size](duk_context* c) { duk_push_lstring(c, data, size); });
 }
+}  // namespace
 
-void PushWideText(duk_context* ctx, std::wstring_view text) { PushText(ctx, ToUtf8(text)); }
+void PushText(duk_context* ctx, std::string_view bytes) { PushEngineText(ctx, BytesToEngineText(bytes)); }
+
+void PushWideText(duk_context* ctx, std::wstring_view text) { PushEngineText(ctx, ToEngineText(text)); }
 
 void PushNewObject(duk_context* ctx) {
   Protected(ctx, 0, [](duk_context* c) { duk_push_object(c); });
@@ -29,10 +33,10 @@ void PushFunction(duk_context* ctx, duk_c_function function, duk_idx_t nargs) {
   Protected(ctx, 0, [function, nargs](duk_context* c) { duk_push_c_function(c, function, nargs); });
 }
 
-void PutProperty(duk_context* ctx, duk_idx_t object, const char* key) {
+void PutProperty(duk_context* ctx, duk_idx_t object, std::string_view key) {
   const duk_idx_t target = Absolute(ctx, object);
   Protected(ctx, 1, [target, key](duk_context* c) {
-    duk_put_prop_string(c, target, key);
+    duk_put_prop_lstring(c, target, key.data(), key.size());
     duk_push_undefined(c);
   });
   duk_pop(ctx);
@@ -47,9 +51,9 @@ void PutIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index) {
   duk_pop(ctx);
 }
 
-void GetProperty(duk_context* ctx, duk_idx_t object, const char* key) {
+void GetProperty(duk_context* ctx, duk_idx_t object, std::string_view key) {
   const duk_idx_t target = Absolute(ctx, object);
-  Protected(ctx, 0, [target, key](duk_context* c) { duk_get_prop_string(c, target, key); });
+  Protected(ctx, 0, [target, key](duk_context* c) { duk_get_prop_lstring(c, target, key.data(), key.size()); });
 }
 
 void GetIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index) {

@@ -8,6 +8,7 @@
 #include "EngineBoundary.h"
 #include "EngineOps.h"
 #include "ScriptValues.h"
+#include "TextEncoding.h"
 #include "ValueObjects.h"
 #include "ZOLCommands/Color24Type.h"
 #include "ZOLCommandsInfra/CommandInvoker.h"
@@ -50,7 +51,7 @@ void ReadOptions(duk_context* ctx, duk_idx_t options, const std::string& command
     engine::GetIndex(ctx, keys, i);
     std::string name = engine::ToText(ctx, -1);
     duk_pop(ctx);
-    engine::GetProperty(ctx, options, name.c_str());
+    engine::GetProperty(ctx, options, name);
     auto value = FromScript(ctx, -1, command + ": argument \"" + name + "\"");
     duk_pop(ctx);
     call.named.emplace_back(std::move(name), std::move(value));
@@ -94,7 +95,7 @@ void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
   duk_push_global_object(ctx);
   engine::PushNewObject(ctx);
   duk_dup(ctx, -1);
-  engine::PutProperty(ctx, -3, root.GetShortName().c_str());
+  engine::PutProperty(ctx, -3, BytesToEngineText(root.GetShortName()));
 
   auto bindCommands = [ctx](const ZOLStrongModule& module, duk_idx_t object) {
     for (const auto& command : module.GetCommands()) {
@@ -104,7 +105,7 @@ void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
       engine::PutProperty(ctx, -2, kCommandKey);
       engine::PushText(ctx, command.scriptName);
       engine::DefineConstant(ctx, -2, "name");
-      engine::PutProperty(ctx, object, command.scriptName.c_str());
+      engine::PutProperty(ctx, object, BytesToEngineText(command.scriptName));
     }
   };
 
@@ -122,7 +123,7 @@ void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
     const ZOLStrongModule& child = *children[top.nextChild++];
     engine::PushNewObject(ctx);
     duk_dup(ctx, -1);
-    engine::PutProperty(ctx, top.object, child.GetShortName().c_str());
+    engine::PutProperty(ctx, top.object, BytesToEngineText(child.GetShortName()));
     stack.push_back({&child, duk_get_top(ctx) - 1, 0});
     bindCommands(child, stack.back().object);
   }

@@ -13,6 +13,7 @@
 #include "EngineOps.h"
 #include "HostObject.h"
 #include "ModuleBinding.h"
+#include "TextEncoding.h"
 
 namespace qexhost {
 
@@ -31,7 +32,7 @@ void Print(duk_context* ctx) {
   std::string line;
   for (duk_idx_t i = 0; i < count; ++i) {
     if (i > 0) line += ' ';
-    line += engine::ToText(ctx, i);
+    line += EngineTextToUtf8(engine::ToText(ctx, i));
   }
   line += '\n';
   std::fwrite(line.data(), 1, line.size(), stdout);
@@ -73,10 +74,13 @@ ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std:
 ScriptRuntime::~ScriptRuntime() { duk_destroy_heap(ctx_); }
 
 int ScriptRuntime::RunFile(const std::string& path) {
-  const std::string source = ReadFile(path);
+  // The source and its name become engine text like every other text, so that its literals
+  // are the strings a script means (a character beyond the first plane is a surrogate pair).
+  const std::string source = BytesToEngineText(ReadFile(path));
+  const std::string fileName = BytesToEngineText(path);
   const char* code = source.data();
   const duk_size_t size = source.size();
-  const char* name = path.c_str();
+  const char* name = fileName.c_str();
   const bool ok = engine::TryProtected(ctx_, 0, [code, size, name](duk_context* c) {
     duk_push_lstring(c, code, size);
     duk_push_string(c, name);
@@ -89,7 +93,7 @@ int ScriptRuntime::RunFile(const std::string& path) {
   }
   std::string message;
   try {
-    message = engine::ErrorText(ctx_, -1);
+    message = EngineTextToUtf8(engine::ErrorText(ctx_, -1));
   } catch (const engine::PendingScriptError&) {
     message = "(an error whose message cannot be shown)";
   }

@@ -8,6 +8,7 @@
 #include "EngineBoundary.h"
 #include "EngineOps.h"
 #include "ScriptValues.h"
+#include "TextEncoding.h"
 #include "ZOLCommandsInfra/StrongTypeBase.h"
 
 namespace qexhost {
@@ -99,7 +100,7 @@ void PushPrototype(duk_context* ctx, const Held& value) {
     engine::PushFunction(ctx, &engine::NativeFunction<&ReadProperty>, 0);
     engine::PushText(ctx, name);
     engine::PutProperty(ctx, -2, kPropertyNameKey);
-    engine::DefineGetter(ctx, prototype, name.c_str());
+    engine::DefineGetter(ctx, prototype, BytesToEngineText(name).c_str());
   }
   duk_dup(ctx, prototype);
   engine::PutProperty(ctx, -3, type.GetName().c_str());

@@ -62,6 +62,13 @@ qex_e2e(fixture_forms FIXTURE)
 qex_e2e(fixture_value_objects FIXTURE)
 qex_e2e(fixture_errors FIXTURE)
 qex_e2e(fixture_output FIXTURE SCRIPT_ARGS first "second argument")
+# Arguments as raw bytes: one starting with 0xFF (the engine's hidden-key marker), one in
+# Latin-1, one in UTF-8 beyond the first plane.
+string(ASCII 255 QEX_E2E_BYTE_FF)
+string(ASCII 233 QEX_E2E_BYTE_E9)
+qex_e2e(fixture_engine_texts FIXTURE SCRIPT_ARGS "${QEX_E2E_BYTE_FF}qexHeld" "caf${QEX_E2E_BYTE_E9}" "ok😀")
+qex_e2e(fixture_stale_elements FIXTURE)
+qex_e2e(value_lifetime)
 qex_e2e(missing_script SCRIPT tests/e2e/cases/no-such-script.js)
 qex_e2e(fixture_list FIXTURE ARGS --list)
 qex_e2e(fixture_list_json FIXTURE ARGS --list --json)
