@@ -41,8 +41,9 @@ void AppendWide(std::wstring& out, char32_t c) {
   out += static_cast<wchar_t>(c);
 }
 
-// Decodes one UTF-8 sequence at `i` into `c`, advancing `i` past it. An invalid sequence
-// answers false and advances one byte. Surrogates encoded alone are decoded as such.
+// Decodes one UTF-8 sequence at `i` into `c`, advancing `i` past it. A byte that starts no
+// well-formed sequence answers false and advances one byte. Surrogates encoded alone are
+// decoded as such.
 bool DecodeOne(std::string_view bytes, std::size_t& i, char32_t& c) {
   const auto lead = static_cast<unsigned char>(bytes[i]);
   int length = 0;
@@ -72,12 +73,10 @@ bool DecodeOne(std::string_view bytes, std::size_t& i, char32_t& c) {
     }
     c = (c << 6) | (next & 0x3F);
   }
-  // Overlong forms would let other bytes stand for the same text.
+  // A well-formed sequence that is overlong (other bytes for a shorter form) or beyond the last
+  // code point stands for one replacement character.
   static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[length] || c > 0x10FFFF) {
-    ++i;
-    return false;
-  }
+  if (c < kSmallest[length] || c > 0x10FFFF) c = kReplacement;
   i += static_cast<std::size_t>(length);
   return true;
 }
