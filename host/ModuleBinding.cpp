@@ -27,13 +27,74 @@ std::string ArgumentName(const ZOLStrongModule::CommandInfo& command, std::size_
   return "argument " + std::to_string(index + 1);
 }
 
-// A trailing plain object gives properties by name, unless the argument list of that many
-// names ends in a colour, which a plain object {r, g, b} stands for. Arrays, functions and
-// value objects are values.
-bool IsOptionsObject(const ZOLStrongModule::CommandInfo& command, duk_context* ctx, duk_idx_t index) {
+// The engine's class of ordinary objects (neither Date, RegExp, Error, boxed primitive,
+// arguments nor any other built-in kind).
+constexpr int kObjectClass = 1;
+
+int EngineClassOf(duk_context* ctx, duk_idx_t index) {
+  int kind = 0;
+  engine::Protected(ctx, 0, [index, &kind](duk_context* c) {
+    duk_inspect_value(c, index);
+    duk_get_prop_string(c, -1, "class");
+    kind = duk_get_int(c, -1);
+    duk_pop_2(c);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+  return kind;
+}
+
+// A proxy has no prototype of its own, like Object.create(null), and hands every operation to
+// its target, hidden keys included: a probe written through it does not land in the object.
+bool IsProxy(duk_context* ctx, duk_idx_t index) {
+  constexpr const char* kProbe = "\xFF" "qexProbe";
+  auto entries = [](duk_context* c, duk_idx_t at) {
+    duk_inspect_value(c, at);
+    duk_get_prop_string(c, -1, "enext");
+    const duk_int_t count = duk_get_int(c, -1);
+    duk_pop_2(c);
+    return count;
+  };
+  bool proxy = true;
+  const bool probed = engine::TryProtected(ctx, 0, [index, kProbe, &entries, &proxy](duk_context* c) {
+    const duk_int_t before = entries(c, index);
+    duk_push_true(c);
+    duk_put_prop_string(c, index, kProbe);
+    proxy = entries(c, index) == before;
+    duk_del_prop_string(c, index, kProbe);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+  // An object that takes no new property (non-extensible, or a proxy that refuses it) is no
+  // options object either.
+  return !probed || proxy;
+}
+
+// Options come only from plain objects: an ordinary object whose prototype is Object.prototype
+// (an object literal) or null (Object.create(null)).
+bool IsPlainObject(duk_context* ctx, duk_idx_t index) {
   if (!duk_is_object(ctx, index) || duk_is_array(ctx, index) || duk_is_function(ctx, index) ||
-      duk_is_buffer_data(ctx, index) || GetHeldValue(ctx, index))
+      duk_is_buffer_data(ctx, index) || GetHeldValue(ctx, index) || EngineClassOf(ctx, index) != kObjectClass)
     return false;
+  engine::Reserve(ctx, 2);
+  duk_get_prototype(ctx, index);
+  const void* prototype = duk_get_heapptr(ctx, -1);
+  duk_pop(ctx);
+  if (!prototype) return !IsProxy(ctx, index);
+  // The intrinsic Object.prototype, whatever a script did to the global Object.
+  engine::PushNewObject(ctx);
+  duk_get_prototype(ctx, -1);
+  const bool literal = duk_get_heapptr(ctx, -1) == prototype;
+  duk_pop_2(ctx);
+  return literal;
+}
+
+// A trailing plain object gives properties by name, unless the argument list of that many
+// names ends in a colour, which a plain object {r, g, b} stands for. Everything else (arrays,
+// functions, value objects, dates, boxed numbers, proxies, objects that inherit from another
+// object) is a value.
+bool IsOptionsObject(const ZOLStrongModule::CommandInfo& command, duk_context* ctx, duk_idx_t index) {
+  if (!IsPlainObject(ctx, index)) return false;
   const auto count = static_cast<std::size_t>(index) + 1;
   for (const auto& list : command.argLists) {
     if (list.names.size() != count) continue;

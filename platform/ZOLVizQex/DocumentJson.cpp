@@ -17,6 +17,29 @@ namespace VizBridgeZolQex::detail {
 using namespace ZOLVizCore;
 
 // ---------------------------------------------------------------------------------------------
+// Faults
+
+namespace {
+constexpr std::size_t kPointerKept = 120; // characters kept at each end of a long pointer
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+} // namespace
+
+std::string ShortPointer(const std::string& pointer)
+{
+    if (pointer.size() <= 3 * kPointerKept)
+        return pointer;
+    std::size_t headEnd = kPointerKept;
+    while (headEnd > 0 && IsContinuation(pointer[headEnd]))
+        --headEnd;
+    std::size_t tailStart = pointer.size() - kPointerKept;
+    while (tailStart < pointer.size() && IsContinuation(pointer[tailStart]))
+        ++tailStart;
+    return pointer.substr(0, headEnd) + "...(" + std::to_string(tailStart - headEnd) + " characters left out)..."
+         + pointer.substr(tailStart);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Field access
 
 ObjectReader::ObjectReader(const Json& value, const Location& where, std::initializer_list<const char*> allowed)

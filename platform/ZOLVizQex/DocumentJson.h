@@ -31,11 +31,16 @@ using OrderedJson = nlohmann::ordered_json;
 inline constexpr const char* kFormatName = "qexps";
 inline constexpr int kFormatVersion = 1;
 
-/// A fault in a document: where (a JSON pointer) and what.
+/// The pointer itself when it is short; else its first and last characters around a note of
+/// how many were left out, never cutting a UTF-8 sequence. Keeps the texts of faults in very
+/// deep trees or under very long keys small.
+std::string ShortPointer(const std::string& pointer);
+
+/// A fault in a document: where (a JSON pointer, shortened) and what.
 class DocumentError : public std::runtime_error {
 public:
     DocumentError(const std::string& pointer, const std::string& message)
-        : std::runtime_error((pointer.empty() ? std::string("/") : pointer) + ": " + message)
+        : std::runtime_error((pointer.empty() ? std::string("/") : ShortPointer(pointer)) + ": " + message)
     {
     }
 };

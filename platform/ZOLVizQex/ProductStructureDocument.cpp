@@ -45,17 +45,26 @@ struct Visited {
 };
 
 /// The JSON pointer of an instance, rebuilt from the visited records only when an error needs it.
+/// For a deep instance only the levels at both ends are written (the error text shortens the
+/// pointer to them anyway), so that the text stays small however deep the tree is.
 class InstanceLocation : public Location {
 public:
     InstanceLocation(const std::vector<Visited>& visited, std::size_t self) : m_visited(visited), m_self(self) {}
     std::string Pointer() const override
     {
+        constexpr std::size_t kEnds = 12; // levels written at each end of a deep instance
         std::vector<std::size_t> indices;
         for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(m_self); at >= 0; at = m_visited[static_cast<std::size_t>(at)].parent)
             indices.push_back(m_visited[static_cast<std::size_t>(at)].index);
+        const std::size_t depth = indices.size();
         std::string pointer = "/instances";
-        for (auto it = indices.rbegin(); it != indices.rend(); ++it)
-            pointer += (it == indices.rbegin() ? "/" : "/children/") + std::to_string(*it);
+        for (std::size_t level = 0; level < depth; ++level) {
+            if (depth > 2 * kEnds && level == kEnds) {
+                pointer += "/...(" + std::to_string(depth - 2 * kEnds) + " levels left out)...";
+                level = depth - kEnds;
+            }
+            pointer += (level == 0 ? "/" : "/children/") + std::to_string(indices[depth - 1 - level]);
+        }
         return pointer;
     }
 
@@ -485,10 +494,33 @@ std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string&
 
 std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring& path, std::wstring& error)
 {
+    // A NUL would end the name that the system sees: the file opened would be another one.
+    if (path.find(L'\0') != std::wstring::npos) {
+        std::wstring shown;
+        for (wchar_t c : path)
+            shown += c == L'\0' ? std::wstring(L"\\0") : std::wstring(1, c);
+        error = shown + L": the file name holds a NUL character";
+        return nullptr;
+    }
     const std::filesystem::path file(path);
     std::error_code status;
-    if (std::filesystem::is_directory(file, status)) {
+    const std::filesystem::file_status kind = std::filesystem::status(file, status);
+    if (std::filesystem::is_directory(kind)) {
         error = path + L": is a directory, not a document";
+        return nullptr;
+    }
+    // Checked before opening: opening a pipe waits for a writer, a device may never end.
+    if (std::filesystem::exists(kind) && !std::filesystem::is_regular_file(kind)) {
+        error = path + L": is not a regular file (a device, a pipe or a socket)";
+        return nullptr;
+    }
+    const auto tooLarge = [&path](std::uintmax_t size) {
+        return path + L": holds " + (size > kMaxDocumentBytes ? L"more than " : L"") + std::to_wstring(kMaxDocumentBytes)
+             + L" bytes, the most a document may hold";
+    };
+    const std::uintmax_t size = std::filesystem::file_size(file, status);
+    if (!status && size > kMaxDocumentBytes) {
+        error = tooLarge(size);
         return nullptr;
     }
     std::ifstream stream(file, std::ios::binary);
@@ -496,13 +528,23 @@ std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring
         error = path + L": cannot be opened (missing or unreadable)";
         return nullptr;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
+    // Read at most one byte beyond the limit, so that a file that grows while it is read (or a
+    // name that now stands for something endless) cannot exhaust memory.
+    std::string text;
+    char buffer[65536];
+    while (stream && text.size() <= kMaxDocumentBytes) {
+        stream.read(buffer, sizeof buffer);
+        text.append(buffer, static_cast<std::size_t>(stream.gcount()));
+    }
     if (stream.bad()) {
         error = path + L": cannot be read";
         return nullptr;
     }
-    return ReadProductStructureText(text.str(), path, error);
+    if (text.size() > kMaxDocumentBytes) {
+        error = tooLarge(text.size());
+        return nullptr;
+    }
+    return ReadProductStructureText(text, path, error);
 }
 
 std::string WriteProductStructureText(const VizProductStructure& ps)
