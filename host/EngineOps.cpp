@@ -72,6 +72,32 @@ duk_size_t GetLength(duk_context* ctx, duk_idx_t array) {
   return length;
 }
 
+void EnumerateItems(duk_context* ctx, duk_idx_t array) {
+  const duk_idx_t target = Absolute(ctx, array);
+  Protected(ctx, 0, [target](duk_context* c) {
+    duk_enum(c, target, DUK_ENUM_OWN_PROPERTIES_ONLY | DUK_ENUM_ARRAY_INDICES_ONLY | DUK_ENUM_SORT_ARRAY_INDICES);
+  });
+}
+
+bool NextItem(duk_context* ctx, duk_idx_t enumerator, duk_uarridx_t& index) {
+  const duk_idx_t target = Absolute(ctx, enumerator);
+  bool more = false;
+  duk_uarridx_t at = 0;
+  // Leaves the value, or undefined at the end (dropped then).
+  Protected(ctx, 0, [target, &more, &at](duk_context* c) {
+    more = duk_next(c, target, 1) != 0;
+    if (!more) {
+      duk_push_undefined(c);
+      return;
+    }
+    at = static_cast<duk_uarridx_t>(duk_to_uint32(c, -2));
+    duk_remove(c, -2);
+  });
+  if (!more) duk_pop(ctx);
+  index = at;
+  return more;
+}
+
 void PushOwnKeys(duk_context* ctx, duk_idx_t object) {
   const duk_idx_t target = Absolute(ctx, object);
   Protected(ctx, 0, [target](duk_context* c) {

@@ -28,6 +28,11 @@ void GetProperty(duk_context* ctx, duk_idx_t object, std::string_view key);
 void GetIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index);
 /// The length of the array at `array`.
 duk_size_t GetLength(duk_context* ctx, duk_idx_t array);
+/// Pushes an enumerator of the own items of the array at `array`, in index order.
+void EnumerateItems(duk_context* ctx, duk_idx_t array);
+/// Advances the enumerator at `enumerator`: false at the end; else the item's value is pushed
+/// and `index` receives its index.
+bool NextItem(duk_context* ctx, duk_idx_t enumerator, duk_uarridx_t& index);
 /// Pushes an array of the own enumerable property names of the object at `object`.
 void PushOwnKeys(duk_context* ctx, duk_idx_t object);
 /// Defines a read-only accessor `key` on the object at `object`, the getter being on top (popped).

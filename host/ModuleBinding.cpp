@@ -130,6 +130,8 @@ void CallCommand(duk_context* ctx) {
   if (!command) throw std::logic_error("command function without its command");
 
   const duk_idx_t positional = argc > 0 && IsOptionsObject(*command, ctx, argc - 1) ? argc - 1 : argc;
+  // Before any value is converted: a call that no form fits costs nothing, however large its values.
+  CommandInvoker::RequireArgumentCount(*command, static_cast<std::size_t>(positional));
   CommandCall call;
   for (duk_idx_t i = 0; i < positional; ++i) {
     const std::string where = command->scriptName + ": " +
