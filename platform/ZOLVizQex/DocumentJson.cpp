@@ -7,10 +7,12 @@
 #include "ZOLVizQex/VizProductStructure.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <unordered_set>
 
 namespace VizBridgeZolQex::detail {
 
@@ -37,6 +39,75 @@ std::string ShortPointer(const std::string& pointer)
         ++tailStart;
     return pointer.substr(0, headEnd) + "...(" + std::to_string(tailStart - headEnd) + " characters left out)..."
          + pointer.substr(tailStart);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parsing
+
+namespace {
+
+/// Follows the parser's events to refuse a member name that its object already has (the
+/// parsed object would keep only the last), at the member's JSON pointer.
+class DuplicateMemberCheck {
+public:
+    bool operator()(int, Json::parse_event_t event, Json& parsed)
+    {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            m_frames.push_back({event == Json::parse_event_t::object_start, {}, 0, {}});
+            break;
+        case Json::parse_event_t::key: {
+            Frame& top = m_frames.back();
+            top.key = parsed.get<std::string>();
+            if (!top.keys.insert(top.key).second)
+                throw DocumentError(Pointer(), "duplicate member \"" + top.key + "\"");
+            break;
+        }
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            m_frames.pop_back();
+            Completed();
+            break;
+        case Json::parse_event_t::value:
+            Completed();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool object;
+        std::string key;
+        std::size_t index;
+        std::unordered_set<std::string> keys;
+    };
+
+    // A value of the innermost array is complete: the next one has the next index.
+    void Completed()
+    {
+        if (!m_frames.empty() && !m_frames.back().object)
+            ++m_frames.back().index;
+    }
+
+    std::string Pointer() const
+    {
+        std::string pointer;
+        for (const Frame& frame : m_frames)
+            pointer += "/" + (frame.object ? frame.key : std::to_string(frame.index));
+        return ShortPointer(pointer);
+    }
+
+    std::vector<Frame> m_frames;
+};
+
+} // namespace
+
+Json ParseDocument(const std::string& text)
+{
+    DuplicateMemberCheck check;
+    return Json::parse(text, std::ref(check));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,14 +173,58 @@ bool ObjectReader::Bool(const char* key, bool fallback) const
     return value->get<bool>();
 }
 
+std::optional<std::int64_t> SignedOf(const Json& value)
+{
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        return static_cast<std::int64_t>(value.get<std::uint64_t>());
+    }
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (!value.is_number_float())
+        return std::nullopt;
+    // A whole number written with a fraction or an exponent (1.0, -0, 1e3) is that integer.
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::trunc(number) != number || number < -9223372036854775808.0
+        || number >= 9223372036854775808.0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(number);
+}
+
+std::optional<std::uint64_t> UnsignedOf(const Json& value)
+{
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>();
+    if (value.is_number_integer())
+        return value.get<std::int64_t>() < 0 ? std::nullopt : std::optional<std::uint64_t>(value.get<std::int64_t>());
+    if (!value.is_number_float())
+        return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::trunc(number) != number || number < 0 || number >= 18446744073709551616.0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(number);
+}
+
+std::optional<double> FiniteOf(const Json& value, double limit)
+{
+    if (!value.is_number())
+        return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > limit)
+        return std::nullopt;
+    return number;
+}
+
 std::optional<std::uint64_t> ObjectReader::OptionalUnsigned(const char* key) const
 {
     const Json* value = Get(key);
     if (value == nullptr)
         return std::nullopt;
-    if (!value->is_number_unsigned())
+    const auto number = UnsignedOf(*value);
+    if (!number)
         m_where.FailAt(key, "expected an unsigned integer");
-    return value->get<std::uint64_t>();
+    return number;
 }
 
 std::uint64_t ObjectReader::Unsigned(const char* key, std::uint64_t fallback) const
@@ -126,15 +241,16 @@ std::uint64_t ObjectReader::RequiredUnsigned(const char* key) const
 
 namespace {
 
-bool IsInt(const Json& value)
+std::optional<int> IntOf(const Json& value)
 {
-    if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    if (value.is_number_integer())
-        return value.get<std::int64_t>() >= std::numeric_limits<int>::min()
-            && value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-    return false;
+    const auto number = SignedOf(value);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
 }
+
+constexpr double kFloatLimit = std::numeric_limits<float>::max();
+constexpr double kDoubleLimit = std::numeric_limits<double>::max();
 
 } // namespace
 
@@ -143,9 +259,10 @@ std::optional<int> ObjectReader::OptionalInt(const char* key) const
     const Json* value = Get(key);
     if (value == nullptr)
         return std::nullopt;
-    if (!IsInt(*value))
+    const auto number = IntOf(*value);
+    if (!number)
         m_where.FailAt(key, "expected a 32-bit integer");
-    return static_cast<int>(value->get<std::int64_t>());
+    return number;
 }
 
 int ObjectReader::Int(const char* key, int fallback) const { return OptionalInt(key).value_or(fallback); }
@@ -162,9 +279,10 @@ double ObjectReader::Double(const char* key, double fallback) const
     const Json* value = Get(key);
     if (value == nullptr)
         return fallback;
-    if (!value->is_number())
+    const auto number = FiniteOf(*value, kDoubleLimit);
+    if (!number)
         m_where.FailAt(key, "expected a number");
-    return value->get<double>();
+    return *number;
 }
 
 const Json* ObjectReader::Array(const char* key) const
@@ -189,10 +307,10 @@ std::vector<float> ObjectReader::Floats(const char* key) const
     if (const Json* array = Array(key)) {
         result.reserve(array->size());
         for (std::size_t i = 0; i < array->size(); ++i) {
-            const Json& item = (*array)[i];
-            if (!item.is_number())
-                m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected a number");
-            result.push_back(item.get<float>());
+            const auto number = FiniteOf((*array)[i], kFloatLimit);
+            if (!number)
+                m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected a number within the range of a float");
+            result.push_back(static_cast<float>(*number));
         }
     }
     return result;
@@ -204,10 +322,10 @@ std::vector<int> ObjectReader::Ints(const char* key) const
     if (const Json* array = Array(key)) {
         result.reserve(array->size());
         for (std::size_t i = 0; i < array->size(); ++i) {
-            const Json& item = (*array)[i];
-            if (!IsInt(item))
+            const auto number = IntOf((*array)[i]);
+            if (!number)
                 m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected a 32-bit integer");
-            result.push_back(static_cast<int>(item.get<std::int64_t>()));
+            result.push_back(*number);
         }
     }
     return result;
@@ -237,10 +355,10 @@ std::optional<RGBAColor> ObjectReader::Color(const char* key) const
         m_where.FailAt(key, "expected [red, green, blue] or [red, green, blue, alpha]");
     std::uint8_t components[4] = {0, 0, 0, 255};
     for (std::size_t i = 0; i < array->size(); ++i) {
-        const Json& item = (*array)[i];
-        if (!item.is_number_unsigned() || item.get<std::uint64_t>() > 255)
+        const auto number = UnsignedOf((*array)[i]);
+        if (!number || *number > 255)
             m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected an integer from 0 to 255");
-        components[i] = static_cast<std::uint8_t>(item.get<std::uint64_t>());
+        components[i] = static_cast<std::uint8_t>(*number);
     }
     return RGBAColor{components[0], components[1], components[2], components[3]};
 }
@@ -253,9 +371,10 @@ void ObjectReader::Point(const char* key, double point[3]) const
     if (array->size() != 3)
         m_where.FailAt(key, "expected [x, y, z]");
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!(*array)[i].is_number())
+        const auto number = FiniteOf((*array)[i], kDoubleLimit);
+        if (!number)
             m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected a number");
-        point[i] = (*array)[i].get<double>();
+        point[i] = *number;
     }
 }
 
@@ -340,7 +459,10 @@ std::unique_ptr<VizText> ReadText(const Json& value, Path& path)
     ReadCommon(r, *text);
     text->SetText(r.String("text"));
     text->SetFontName(r.String("font"));
-    text->SetFontSize(static_cast<float>(r.Double("size", 0.0)));
+    const double size = r.Double("size", 0.0);
+    if (std::fabs(size) > kFloatLimit)
+        path.FailAt("size", "expected a number within the range of a float");
+    text->SetFontSize(static_cast<float>(size));
     double position[3] = {0, 0, 0};
     r.Point("position", position);
     text->SetPosition(position);
@@ -381,9 +503,10 @@ std::unique_ptr<VizPointSet> ReadPointSet(const Json& value, Path& path)
             std::vector<float> points;
             points.reserve(group.size());
             for (std::size_t k = 0; k < group.size(); ++k) {
-                if (!group[k].is_number())
-                    path.FailAt(std::to_string(k), "expected a number");
-                points.push_back(group[k].get<float>());
+                const auto number = FiniteOf(group[k], kFloatLimit);
+                if (!number)
+                    path.FailAt(std::to_string(k), "expected a number within the range of a float");
+                points.push_back(static_cast<float>(*number));
             }
             set->AddPointSet(std::move(points));
         }

@@ -45,6 +45,16 @@ public:
     }
 };
 
+/// Parses document text; a member name that its object already has is a DocumentError at the
+/// member (the other faults of the text are nlohmann's exceptions).
+Json ParseDocument(const std::string& text);
+
+/// Whole numbers of a JSON value (1.0 and -0 count as 1 and 0), or nothing for anything else.
+std::optional<std::int64_t> SignedOf(const Json& value);
+std::optional<std::uint64_t> UnsignedOf(const Json& value);
+/// A number whose magnitude is at most `limit` (never infinite), or nothing.
+std::optional<double> FiniteOf(const Json& value, double limit);
+
 /// Something that can say where in the document the reader is.
 class Location {
 public:

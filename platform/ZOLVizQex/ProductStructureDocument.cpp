@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -132,9 +133,10 @@ void ReadTransform(const ObjectReader& r, VizPSEntry& entry)
             if (!row.is_array() || row.size() != 3)
                 where.FailAt("affine/" + std::to_string(i), "expected three numbers");
             for (std::size_t k = 0; k < 3; ++k) {
-                if (!row[k].is_number())
+                const auto number = detail::FiniteOf(row[k], std::numeric_limits<double>::max());
+                if (!number)
                     where.FailAt("affine/" + std::to_string(i) + "/" + std::to_string(k), "expected a number");
-                affine[i][k] = row[k].get<double>();
+                affine[i][k] = *number;
             }
         }
         transformation.SetAffine(affine);
@@ -182,9 +184,10 @@ void ReadInstanceFields(const ObjectReader& r, const std::unordered_map<std::uin
             entry.SetAlpha(alpha);
     }
     if (const Json* alpha = r.Get("alpha")) {
-        if (!alpha->is_number_unsigned() || alpha->get<std::uint64_t>() > 255)
+        const auto value = detail::UnsignedOf(*alpha);
+        if (!value || *value > 255)
             r.Where().FailAt("alpha", "expected an integer from 0 to 255");
-        entry.SetAlpha(static_cast<std::uint8_t>(alpha->get<std::uint64_t>()));
+        entry.SetAlpha(static_cast<std::uint8_t>(*value));
     }
     ReadTransform(r, entry);
     entry.SetVisualID(r.String("visualId"));
@@ -223,7 +226,13 @@ void ReadInstances(const Json& instances, const std::unordered_map<std::uint64_t
                                   "children"});
             entry = ps.CreateEntry();
             ReadInstanceFields(r, references, ps, *entry);
-            if (const Json* children = r.Array("children"))
+            // "children": null is the same as no children.
+            const Json* children = r.Get("children");
+            if (children != nullptr && !children->is_null())
+                children = r.Array("children");
+            else
+                children = nullptr;
+            if (children != nullptr)
                 for (std::size_t i = children->size(); i-- > 0;)
                     pending.push_back({&(*children)[i], entry, static_cast<std::ptrdiff_t>(record), i});
         }
@@ -480,7 +489,7 @@ std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string&
                                                               std::wstring& error)
 {
     try {
-        const Json document = Json::parse(text);
+        const Json document = detail::ParseDocument(text);
         return ReadDocument(document, sourceName);
     } catch (const DocumentError& fault) {
         error = sourceName + L": " + Widen(fault.what());
@@ -553,7 +562,8 @@ std::string WriteProductStructureText(const VizProductStructure& ps)
     OrderedJson properties = OrderedJson::object();
     for (int i = 0; i < static_cast<int>(DocumentProperty::Count); ++i) {
         const auto property = static_cast<DocumentProperty>(i);
-        if (!ps.GetProperty(property).empty())
+        // The file name always: left out, it would read back as the path the document is read from.
+        if (!ps.GetProperty(property).empty() || property == DocumentProperty::FileName)
             properties[VizProductStructure::PropertyKey(property)] = detail::Utf8Of(ps.GetProperty(property));
     }
     AppendMember(out, "properties", detail::ObjectLines(properties, 2, [](const OrderedJson& v) { return v.dump(); }));
