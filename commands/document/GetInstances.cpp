@@ -63,7 +63,7 @@ void GetInstances::RunImpl() {
       ++count;
       names += depth + 1;
     }
-    return names > kMaxPathNames ? WalkStep::Stop : next(entry);
+    return next(entry);
   });
   RequirePathBudget("GetInstances", names);
   returnValue_.reserve(returnValue_.size() + count);
