@@ -46,8 +46,9 @@ int EngineClassOf(duk_context* ctx, duk_idx_t index) {
 
 // A proxy has no prototype of its own, like Object.create(null), and hands every operation to
 // its target, hidden keys included: a probe written through it does not land in the object.
+constexpr const char* kProxyProbeKey = "\xFF" "qexProbe";
+
 bool IsProxy(duk_context* ctx, duk_idx_t index) {
-  constexpr const char* kProbe = "\xFF" "qexProbe";
   auto entries = [](duk_context* c, duk_idx_t at) {
     duk_inspect_value(c, at);
     duk_get_prop_string(c, -1, "enext");
@@ -56,12 +57,12 @@ bool IsProxy(duk_context* ctx, duk_idx_t index) {
     return count;
   };
   bool proxy = true;
-  const bool probed = engine::TryProtected(ctx, 0, [index, kProbe, &entries, &proxy](duk_context* c) {
+  const bool probed = engine::TryProtected(ctx, 0, [index, &entries, &proxy](duk_context* c) {
     const duk_int_t before = entries(c, index);
     duk_push_true(c);
-    duk_put_prop_string(c, index, kProbe);
+    duk_put_prop_string(c, index, kProxyProbeKey);
     proxy = entries(c, index) == before;
-    duk_del_prop_string(c, index, kProbe);
+    duk_del_prop_string(c, index, kProxyProbeKey);
     duk_push_undefined(c);
   });
   duk_pop(ctx);

@@ -73,10 +73,12 @@ ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std:
 
 ScriptRuntime::~ScriptRuntime() { duk_destroy_heap(ctx_); }
 
-int ScriptRuntime::RunFile(const std::string& path) {
+int ScriptRuntime::RunFile(const std::string& path) { return RunSource(ReadFile(path), path); }
+
+int ScriptRuntime::RunSource(const std::string& bytes, const std::string& path) {
   // The source and its name become engine text like every other text, so that its literals
   // are the strings a script means (a character beyond the first plane is a surrogate pair).
-  const std::string source = BytesToEngineText(ReadFile(path));
+  const std::string source = BytesToEngineText(bytes);
   const std::string fileName = BytesToEngineText(path);
   const char* code = source.data();
   const duk_size_t size = source.size();

@@ -24,6 +24,8 @@ class ScriptRuntime {
   /// Runs the script file. An uncaught script error is written to stderr as "error: " and its
   /// message; the result is then 1, else 0.
   int RunFile(const std::string& path);
+  /// Runs script source (bytes from outside) under the file name `name`; as RunFile.
+  int RunSource(const std::string& source, const std::string& name);
 
  private:
   ValueRegistry values_;  // the heap's user data: it goes after the heap

@@ -51,7 +51,7 @@ TEST_F(Lifetime, TenThousandReloadsKeepOneStructureAndFlatMemory) {
   const Structure first = Current();
   for (int i = 0; i < 100; ++i) Load();  // the heap settles
   session.Log().Clear();
-  const std::size_t before = HeapInUse();
+  [[maybe_unused]] const std::size_t before = HeapInUse();
   Structure previous = Current();
   int survivors = 0;
   for (int i = 0; i < 10000; ++i) {
@@ -60,7 +60,7 @@ TEST_F(Lifetime, TenThousandReloadsKeepOneStructureAndFlatMemory) {
     survivors += previous.expired() ? 0 : 1;
     previous = Current();
   }
-  const std::size_t after = HeapInUse();
+  [[maybe_unused]] const std::size_t after = HeapInUse();
   EXPECT_EQ(survivors, 0) << "replaced structures that nothing holds must be freed at once";
 #if defined(QEX_HEAP_FIGURES)
   // Keeping every replaced structure took about 24 kB per load; 1 MB is far less than one per load.
