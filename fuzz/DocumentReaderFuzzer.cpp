@@ -12,9 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::wstring error;
   auto ps = VizBridgeZolQex::ReadProductStructureText(text, L"fuzz.qexps", error);
   if (!ps) {
-    // A refusal names the source first and stays short, however deep or long the fault.
-    if (error.rfind(L"fuzz.qexps: ", 0) != 0) __builtin_trap();
-    if (error.size() > 4096 + size / 4 && error.size() > 100000) __builtin_trap();
+    // A refusal names the source first; the pointer that says where stays short, however deep
+    // or long the fault's place.
+    const std::wstring prefix = L"fuzz.qexps: ";
+    if (error.rfind(prefix, 0) != 0) __builtin_trap();
+    if (error.compare(prefix.size(), 1, L"/") == 0) {
+      const std::size_t end = error.find(L": ", prefix.size());
+      if (end == std::wstring::npos || end - prefix.size() > 420) __builtin_trap();
+    }
     return 0;
   }
   static_cast<void>(ps->ToString());
