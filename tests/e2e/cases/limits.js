@@ -20,7 +20,7 @@ attempt("a fault 100000 levels down", function () { return QEX.LoadPS(Host.args[
 try {
   QEX.LoadPS(Host.args[1]);
 } catch (e) {
-  print("its message holds " + e.message.length + " characters");
+  print("its message holds " + e.message.split(Host.args[1]).join("<document 1>").length + " characters");
 }
 
 attempt("a NUL inside the name", function () { return QEX.LoadPS("examples/pump.qexps\u0000.qexps"); });
