@@ -6,9 +6,17 @@
 #include "ZOLVizQex/VizProductStructure.h"
 #include "TarvQex/PartWriter.h"
 
+#include <utility>
+
 namespace Tarv::Qex {
 
 namespace {
+
+PartSaveHook& SaveHook()
+{
+    static PartSaveHook hook;
+    return hook;
+}
 
 /// The PMI container that lists the collection, or null.
 template <class Collection>
@@ -74,7 +82,11 @@ bool HowToSaveVizReferenceAsPart(const int& refId, VizBridgeZolQex::VizProductSt
                                  VizBridgeZolQex::VizModelerServices& services, ZOLQexPolicy* policy,
                                  const std::wstring& path, std::wstring& error, std::vector<std::wstring>& written)
 {
+    if (const PartSaveHook& hook = SaveHook())
+        return hook(PartSaveRequest{refId, &ps, &services, policy, path}, error);
     return WriteReferenceAsPart(refId, ps, services, policy, path, error, written);
 }
+
+void SetPartSaveHook(PartSaveHook hook) { SaveHook() = std::move(hook); }
 
 } // namespace Tarv::Qex

@@ -37,8 +37,9 @@ std::wstring TempDir::Write(const std::string& name, const std::string& text) co
 
 std::wstring ExampleFile(const std::string& name)
 {
-    // This source sits in tests/support; the examples are two levels up.
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / name).wstring();
+    // The build gives the source folder: __FILE__ may be relative to the compiler's folder
+    // (a compiler cache rewrites it so), which is not the folder the tests run in.
+    return (std::filesystem::path(QEX_SOURCE_DIR) / "examples" / name).wstring();
 }
 
 } // namespace support
