@@ -18,6 +18,18 @@ PartSaveHook& SaveHook()
     return hook;
 }
 
+ActivationRefusal& Refusal()
+{
+    static ActivationRefusal rule;
+    return rule;
+}
+
+bool Refused(const ZOLVizCore::VizPMICollection& collection, bool on)
+{
+    const ActivationRefusal& rule = Refusal();
+    return rule && rule(collection, on);
+}
+
 /// The PMI container that lists the collection, or null.
 template <class Collection>
 ZOLVizCore::VizPMIContainer* OwnerOf(const VizBridgeZolQex::VizProductStructure& ps, const Collection* collection,
@@ -56,7 +68,7 @@ bool HowToActivateView(TarvCore::ASession* session, VizBridgeZolQex::VizProductS
     if (session == nullptr || ps == nullptr || view == nullptr)
         return false;
     ZOLVizCore::VizPMIContainer* container = OwnerOf(*ps, view, &ZOLVizCore::VizPMIContainer::GetViews);
-    if (container == nullptr)
+    if (container == nullptr || Refused(*view, on))
         return false;
     Activate(*session, *container, *view, on);
     return true;
@@ -68,7 +80,7 @@ bool HowToActivateCapture(TarvCore::ASession* session, VizBridgeZolQex::VizProdu
     if (session == nullptr || ps == nullptr || capture == nullptr)
         return false;
     ZOLVizCore::VizPMIContainer* container = OwnerOf(*ps, capture, &ZOLVizCore::VizPMIContainer::GetCaptures);
-    if (container == nullptr)
+    if (container == nullptr || Refused(*capture, on))
         return false;
     if (on)
         for (ZOLVizCore::VizCapture* other : container->GetCaptures())
@@ -87,6 +99,7 @@ bool HowToSaveVizReferenceAsPart(const int& refId, VizBridgeZolQex::VizProductSt
     return WriteReferenceAsPart(refId, ps, services, policy, path, error, written);
 }
 
+void SetActivationRefusal(ActivationRefusal rule) { Refusal() = std::move(rule); }
 void SetPartSaveHook(PartSaveHook hook) { SaveHook() = std::move(hook); }
 
 } // namespace Tarv::Qex

@@ -13,6 +13,7 @@ class ASession;
 }
 namespace ZOLVizCore {
 class VizCapture;
+class VizPMICollection;
 class VizView;
 } // namespace ZOLVizCore
 namespace VizBridgeZolQex {
@@ -24,8 +25,8 @@ namespace Tarv::Qex {
 
 /// Activates (on) or deactivates the annotation view: marks it, shows or hides the PMI that it
 /// lists (by mechanical ID, in the same PMI container) and marks its render id active or
-/// inactive in the session's renderer. False when an argument is null or the view does not
-/// belong to the product structure.
+/// inactive in the session's renderer. False when an argument is null, the view does not
+/// belong to the product structure or the activation refusal rule refuses it.
 TARV_PLATFORM_API bool HowToActivateView(TarvCore::ASession* session, VizBridgeZolQex::VizProductStructure* ps,
                                          ZOLVizCore::VizView* view, bool on);
 
@@ -45,6 +46,13 @@ TARV_PLATFORM_API bool HowToSaveVizReferenceAsPart(const int& refId, VizBridgeZo
                                                    VizBridgeZolQex::VizModelerServices& services, ZOLQexPolicy* policy,
                                                    const std::wstring& path, std::wstring& error,
                                                    std::vector<std::wstring>& written);
+
+/// Decides whether an activation or deactivation fails (true refuses: nothing changes and the
+/// helper answers false), so that hosts and tests can reach that outcome.
+using ActivationRefusal = std::function<bool(const ZOLVizCore::VizPMICollection& collection, bool on)>;
+
+/// Installs the rule (null: none, the default).
+TARV_PLATFORM_API void SetActivationRefusal(ActivationRefusal rule);
 
 /// What HowToSaveVizReferenceAsPart was asked; the pointers are valid during the call only.
 struct PartSaveRequest {

@@ -28,6 +28,7 @@ void ScopedPlatformState::ResetAll()
     TarvCore::SessionMgr::Instance().SetMessageSink(nullptr);
     TarvCore::SessionMgr::Instance().CloseSession();
     Tarv::Qex::SetPartSaveHook(nullptr);
+    Tarv::Qex::SetActivationRefusal(nullptr);
     std::error_code error;
     TarvCore::SessionMgr::Instance().SetDefaultInputDirectory(std::filesystem::current_path(error).wstring());
 }
