@@ -63,6 +63,36 @@ try {
   print("the root has no colour: " + e.message);
 }
 
+// Hiding, showing and highlighting change the session's display; Host.sessionCalls() shows the
+// calls that reached the session, its view and renderer since it was last asked.
+heading("Hiding and highlighting");
+var sensor = QEX.GetInstances(40)[0];
+Host.sessionCalls();
+print("hide the sensor: " + QEX.SetInstanceHidden(sensor, true) + ", hidden now: " + QEX.GetInstanceIsHidden(sensor));
+print("  calls: " + Host.sessionCalls().join(", "));
+print("show it again: " + QEX.SetInstanceHidden(sensor, false) + ", hidden now: " + QEX.GetInstanceIsHidden(sensor));
+print("  calls: " + Host.sessionCalls().join(", "));
+print("highlight the sensor: " + QEX.HighlightInstance(sensor));
+print("  calls: " + Host.sessionCalls().join(", "));
+
+// A relative part name goes into the default input directory: the script's folder, unless set.
+heading("Saving a reference as a part");
+var scratch = Host.tempDirectory();
+Host.setDefaultInputDirectory(scratch);
+print("save reference 10 (" + QEX.GetReferenceName(10) + "): " + QEX.SaveReferenceAsPart(10, "housing.qexps"));
+print("loaded back: " + QEX.LoadPS(scratch + "/housing.qexps"));
+var part = QEX.GetInstanceChildren()[0];
+var partColour = QEX.GetInstanceColor(part);
+print("part \"" + QEX.GetProductName() + "\": instance " + QEX.GetInstanceName(part) + ", reference " +
+      QEX.GetInstanceReference(part) + ", colour (" + partColour.r + ", " + partColour.g + ", " + partColour.b +
+      "), alpha " + QEX.GetInstanceAlpha(part) + ", is a part: " + QEX.GetInstanceIsPart(part));
+try {
+  QEX.SaveReferenceAsPart(99, "nothing.qexps");
+} catch (e) {
+  print("reference 99: " + e.message.replace(/\n/g, " "));
+}
+print("the example again: " + QEX.LoadPS(documentPath));
+
 heading("Policy options");
 var stl = QEX.Policy.Export.STL;
 print("STL save mode: " + stl.GetSaveMode());

@@ -1,0 +1,64 @@
+// Hiding, showing and highlighting instances and the element display commands through the
+// real module: results, the calls that reach the session (Host.sessionCalls()), and each
+// command's checks in their order.
+function attempt(label, call) {
+  try {
+    print(label + ": " + call());
+  } catch (e) {
+    print(label + ": error \"" + e.message + "\"");
+  }
+}
+function calls() {
+  return "[" + Host.sessionCalls().join(", ") + "]";
+}
+
+// No session: the content is reached through the session, so most commands miss it first.
+Host.closeSession();
+attempt("hide without a session", function () { return QEX.SetInstanceHidden(null, true); });
+attempt("highlight without a session", function () { return QEX.HighlightInstance(null); });
+attempt("activate without a session", function () { return QEX.ActivateCaptureOrView(null, true); });
+attempt("hide a view without a session", function () { return QEX.HideAnnotationView(null, true); });
+attempt("hide geometry without a session", function () { return QEX.SetVizGeometryHidden(null, true); });
+attempt("read geometry without a session", function () { return QEX.GetVizGeometryHidden(null); });
+print("calls without a session: " + calls());
+
+Host.openSession();
+attempt("hide before loading", function () { return QEX.SetInstanceHidden(null, true); });
+attempt("highlight before loading", function () { return QEX.HighlightInstance(null); });
+print("loaded: " + QEX.LoadPS("examples/pump.qexps"));
+Host.sessionCalls();
+
+// The sensor has a render element in the 3D view; the bolts have none.
+var sensor = QEX.GetInstances(40)[0];
+var bolt = QEX.GetInstances(30)[0];
+attempt("hide the sensor", function () { return QEX.SetInstanceHidden(sensor, true) + " " + calls(); });
+print("sensor hidden: " + QEX.GetInstanceIsHidden(sensor));
+attempt("hide it again", function () { return QEX.SetInstanceHidden(sensor, true) + " " + calls(); });
+attempt("show it", function () { return QEX.SetInstanceHidden(sensor, false) + " " + calls(); });
+print("sensor hidden: " + QEX.GetInstanceIsHidden(sensor));
+attempt("hide a bolt", function () { return QEX.SetInstanceHidden(bolt, true) + " " + calls(); });
+print("bolt hidden: " + QEX.GetInstanceIsHidden(bolt) + ", the other bolts: " +
+      QEX.GetInstances(30).slice(1).map(function (b) { return QEX.GetInstanceIsHidden(b); }).join(" "));
+attempt("highlight the sensor", function () { return QEX.HighlightInstance(sensor) + " " + calls(); });
+attempt("highlight a bolt", function () { return QEX.HighlightInstance(bolt) + " " + calls(); });
+
+attempt("hide no instance", function () { return QEX.SetInstanceHidden(null, true); });
+attempt("highlight no instance", function () { return QEX.HighlightInstance(null); });
+attempt("hide with a text for the flag", function () { return QEX.SetInstanceHidden(sensor, "yes"); });
+attempt("hide with one argument", function () { return QEX.SetInstanceHidden(sensor); });
+
+// A reload makes a new product structure: instances of the first load are refused.
+print("reloaded: " + QEX.LoadPS("examples/pump.qexps"));
+Host.sessionCalls();
+attempt("hide an instance of the earlier load", function () { return QEX.SetInstanceHidden(sensor, false); });
+attempt("highlight an instance of the earlier load", function () { return QEX.HighlightInstance(sensor); });
+print("calls for refused instances: " + calls());
+print("the reloaded bolt hidden: " + QEX.GetInstanceIsHidden(QEX.GetInstances(30)[0]));
+
+// The element commands check the element after the content and session.
+attempt("activate no element", function () { return QEX.ActivateCaptureOrView(null, true); });
+attempt("hide no view", function () { return QEX.HideAnnotationView(null, true); });
+attempt("read no geometry", function () { return QEX.GetVizGeometryHidden(null); });
+attempt("hide no geometry", function () { return QEX.SetVizGeometryHidden(null, true); });
+attempt("an instance for an element", function () { return QEX.GetVizGeometryHidden(sensor); });
+print("calls of the element checks: " + calls());
