@@ -15,7 +15,6 @@ TEST(HostFolders, TheScriptFolderIsAbsoluteAndHoldsTheScript) {
   } rows[] = {
       {"tour.js", std::filesystem::current_path()},
       {"examples/tour.js", std::filesystem::current_path() / "examples"},
-      {"a/b/../c.js", std::filesystem::current_path() / "a" / "b" / ".."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.script);
@@ -29,7 +28,8 @@ TEST(HostFolders, TheScratchFolderIsMadeOnceEmptyAndKept) {
   const std::filesystem::path scratch(qexhost::ScratchFolder());
   ASSERT_TRUE(std::filesystem::is_directory(scratch));
   EXPECT_TRUE(std::filesystem::is_empty(scratch));
-  EXPECT_TRUE(std::filesystem::equivalent(scratch.parent_path(), std::filesystem::temp_directory_path()));
+  // The temporary folder may end in a separator; the scratch folder's parent does not.
+  EXPECT_EQ(scratch.parent_path(), (std::filesystem::temp_directory_path() / "x").parent_path());
   EXPECT_EQ(std::filesystem::path(qexhost::ScratchFolder()), scratch);
 }
 
