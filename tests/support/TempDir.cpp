@@ -37,8 +37,9 @@ std::wstring TempDir::Write(const std::string& name, const std::string& text) co
 
 std::wstring ExampleFile(const std::string& name)
 {
-    // This source sits in tests/support; the examples are two levels up.
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / name).wstring();
+    // The folder comes from the build: the source's own name may be relative to the build
+    // folder (a compiler cache rewrites it so), which the tests do not run in.
+    return (std::filesystem::path(QEX_EXAMPLES_DIR) / name).wstring();
 }
 
 } // namespace support
