@@ -37,8 +37,6 @@ std::wstring TempDir::Write(const std::string& name, const std::string& text) co
 
 std::wstring ExampleFile(const std::string& name)
 {
-    // The folder comes from the build: the source's own name may be relative to the build
-    // folder (a compiler cache rewrites it so), which the tests do not run in.
     return (std::filesystem::path(QEX_EXAMPLES_DIR) / name).wstring();
 }
 
