@@ -11,3 +11,5 @@
 #include "commands/document/InstanceTextQueries.h"
 #include "commands/document/InstanceValueQueries.h"
 #include "commands/document/LoadPS.h"
+#include "commands/document/PickVizElement.h"
+#include "commands/document/PickVizInstance.h"
