@@ -7,6 +7,7 @@
 #include "EngineOps.h"
 #include "HostFolders.h"
 #include "TarvCore/Session.h"
+#include "PickRays.h"
 #include "TarvCore/SessionMgr.h"
 #include "TextEncoding.h"
 
@@ -67,6 +68,8 @@ void PushHostObject(duk_context* ctx, const std::vector<std::string>& args) {
   PutFunction(ctx, host, "defaultInputDirectory", &engine::NativeFunction<&DefaultInputDirectory>, 0);
   PutFunction(ctx, host, "setDefaultInputDirectory", &engine::NativeFunction<&SetDefaultInputDirectory>, 1);
   PutFunction(ctx, host, "tempDirectory", &engine::NativeFunction<&TempDirectory>, 0);
+  engine::PushFunction(ctx, &engine::NativeFunction<&SetSessionPickRay>, DUK_VARARGS);
+  engine::PutProperty(ctx, host, "setPickRay");
 }
 
 }  // namespace qexhost

@@ -15,6 +15,8 @@
 #include "commands/document/InstanceTextQueries.h"
 #include "commands/document/InstanceValueQueries.h"
 #include "commands/document/LoadPS.h"
+#include "commands/document/PickVizElement.h"
+#include "commands/document/PickVizInstance.h"
 #include "commands/document/SaveReferenceAsPart.h"
 #include "commands/document/SetInstanceHidden.h"
 #include "commands/document/SetVizGeometryHidden.h"

@@ -37,9 +37,7 @@ std::wstring TempDir::Write(const std::string& name, const std::string& text) co
 
 std::wstring ExampleFile(const std::string& name)
 {
-    // The build gives the source folder: __FILE__ may be relative to the compiler's folder
-    // (a compiler cache rewrites it so), which is not the folder the tests run in.
-    return (std::filesystem::path(QEX_SOURCE_DIR) / "examples" / name).wstring();
+    return (std::filesystem::path(QEX_EXAMPLES_DIR) / name).wstring();
 }
 
 } // namespace support
