@@ -90,6 +90,22 @@ print("  calls: " + Host.sessionCalls().join(", "));
 print("highlight the sensor: " + QEX.HighlightInstance(sensor));
 print("  calls: " + Host.sessionCalls().join(", "));
 
+// A hidden element is no longer hit: the pick from above goes through the housing's body.
+heading("Hiding geometry");
+var housingBody = QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0);
+print("from above: " + housingBody);
+Host.sessionCalls();
+print("hide it: " + QEX.SetVizGeometryHidden(housingBody, true) + ", hidden now: " +
+      QEX.GetVizGeometryHidden(housingBody) + ", calls: " + Host.sessionCalls().join(", "));
+print("from above now: " + QEX.GetInstanceID(QEX.PickVizInstance([55, 55, 100], [0, 0, -1], 0)));
+print("show it again: " + QEX.SetVizGeometryHidden(housingBody, false) + ", hidden now: " +
+      QEX.GetVizGeometryHidden(housingBody));
+try {
+  QEX.ActivateCaptureOrView(housingBody, true);
+} catch (e) {
+  print("a mesh is no capture: " + e.message);
+}
+
 // A relative part name goes into the default input directory: the script's folder, unless set.
 heading("Saving a reference as a part");
 var scratch = Host.tempDirectory();

@@ -62,3 +62,34 @@ attempt("read no geometry", function () { return QEX.GetVizGeometryHidden(null);
 attempt("hide no geometry", function () { return QEX.SetVizGeometryHidden(null, true); });
 attempt("an instance for an element", function () { return QEX.GetVizGeometryHidden(sensor); });
 print("calls of the element checks: " + calls());
+
+// Elements from picks: the housing's body from above, and the sensor's probe points.
+var body = QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0);
+var probes = QEX.PickVizElement([111, 0, 100], [0, 0, -1], 0.1);
+print("picked: " + body.id + " and " + probes.id);
+Host.sessionCalls();
+print("body hidden: " + QEX.GetVizGeometryHidden(body) + ", probes hidden: " + QEX.GetVizGeometryHidden(probes));
+attempt("hide the probes", function () { return QEX.SetVizGeometryHidden(probes, true) + " " + calls(); });
+print("probes hidden: " + QEX.GetVizGeometryHidden(probes) + ", picked there now: " +
+      QEX.PickVizElement([111, 0, 100], [0, 0, -1], 0.1).id);
+Host.sessionCalls();
+attempt("hide the body", function () { return QEX.SetVizGeometryHidden(body, true) + " " + calls(); });
+print("body hidden: " + QEX.GetVizGeometryHidden(body) + ", picked from above now: " +
+      QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0).id);
+Host.sessionCalls();
+attempt("show the body", function () { return QEX.SetVizGeometryHidden(body, false) + " " + calls(); });
+print("body hidden: " + QEX.GetVizGeometryHidden(body));
+attempt("activate the body", function () { return QEX.ActivateCaptureOrView(body, true); });
+print("calls: " + calls());
+attempt("hide the body as a view", function () { return QEX.HideAnnotationView(body, true); });
+print("calls: " + calls());
+
+// Elements of a replaced structure are refused before anything is read or changed.
+print("reloaded: " + QEX.LoadPS("examples/pump.qexps"));
+Host.sessionCalls();
+attempt("read an element of the earlier load", function () { return QEX.GetVizGeometryHidden(body); });
+attempt("hide an element of the earlier load", function () { return QEX.SetVizGeometryHidden(body, true); });
+attempt("activate an element of the earlier load", function () { return QEX.ActivateCaptureOrView(body, true); });
+attempt("hide a view of the earlier load", function () { return QEX.HideAnnotationView(body, true); });
+print("calls for refused elements: " + calls());
+attempt("the new body", function () { return QEX.GetVizGeometryHidden(QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0)); });
