@@ -9,68 +9,41 @@
 #include <memory>
 #include <vector>
 
-#include "TarvCore/Document.h"
-#include "TarvCore/Session.h"
-#include "TarvCore/SessionMgr.h"
-#include "TarvQex/QEXContent.h"
+#include "BenchSession.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "commands/document/VisualizationCounts.h"
 #include "commands/document/VizElementListings.h"
-#include "module/CommandFactories.h"
 
 namespace {
 
 using Tarv::Qex::VizElementHolder;
 using VizBridgeZolQex::VizProductStructure;
 
-// A session whose document holds a generated structure of `count` meshes and `count` PMI.
-class BenchSession {
- public:
-  explicit BenchSession(std::size_t count) {
-    auto productStructure = std::make_unique<VizProductStructure>();
-    ZOLVizCore::VizContainer* viz =
-        productStructure->AddVizContainer(1, std::make_unique<ZOLVizCore::VizContainer>(1));
-    ZOLVizCore::VizPMIContainer* pmis =
-        productStructure->AddVizPMIContainer(1, std::make_unique<ZOLVizCore::VizPMIContainer>(1));
-    for (std::size_t i = 0; i < count; ++i) {
-      auto face = std::make_unique<ZOLVizCore::VizFace>();
-      face->AddPolygon(std::make_unique<ZOLVizCore::VizPolygon>(ZOLVizCore::TRIANGLE_LIST, std::vector<int>{0, 1, 2}));
-      viz->AddMesh(std::make_unique<ZOLVizCore::VizMesh>())->AddFace(std::move(face));
-      pmis->AddPMI(std::make_unique<ZOLVizCore::VizPMI>());
-    }
-    TarvCore::Session* session = TarvCore::SessionMgr::Instance().OpenSession();
-    auto content = std::make_unique<Tarv::Qex::QEXContent>();
-    productStructure_ = content->SetProductStructure(std::move(productStructure));
-    session->Document()->SetContent(std::move(content));
+// One visualization container of `count` meshes of one triangle, one PMI container of `count` PMI.
+std::unique_ptr<VizProductStructure> MakeElements(std::size_t count) {
+  auto productStructure = std::make_unique<VizProductStructure>();
+  ZOLVizCore::VizContainer* viz = productStructure->AddVizContainer(1, std::make_unique<ZOLVizCore::VizContainer>(1));
+  ZOLVizCore::VizPMIContainer* pmis =
+      productStructure->AddVizPMIContainer(1, std::make_unique<ZOLVizCore::VizPMIContainer>(1));
+  for (std::size_t i = 0; i < count; ++i) {
+    auto face = std::make_unique<ZOLVizCore::VizFace>();
+    face->AddPolygon(std::make_unique<ZOLVizCore::VizPolygon>(ZOLVizCore::TRIANGLE_LIST, std::vector<int>{0, 1, 2}));
+    viz->AddMesh(std::make_unique<ZOLVizCore::VizMesh>())->AddFace(std::move(face));
+    pmis->AddPMI(std::make_unique<ZOLVizCore::VizPMI>());
   }
-  ~BenchSession() { TarvCore::SessionMgr::Instance().CloseSession(); }
-  BenchSession(const BenchSession&) = delete;
-  BenchSession& operator=(const BenchSession&) = delete;
-  const VizProductStructure& ProductStructure() const { return *productStructure_; }
-
- private:
-  VizProductStructure* productStructure_;
-};
+  return productStructure;
+}
 
 template <class Command>
 void RunCommand(benchmark::State& state) {
-  const auto count = static_cast<std::size_t>(state.range(0));
-  BenchSession session(count);
-  for (auto _ : state) {
-    std::shared_ptr<CommandBase> command = Tarv::Qex::CreateCommand<Command>();
-    command->Run();
-    benchmark::DoNotOptimize(command.get());
-  }
-  state.SetComplexityN(state.range(0));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  bench::TimeFreshCommand<Command>(state, MakeElements);
 }
 
 // The straightforward listing of every container's six geometry lists, told nothing in advance.
 void BM_PlainGeometryListing(benchmark::State& state) {
-  const auto count = static_cast<std::size_t>(state.range(0));
-  BenchSession session(count);
+  bench::BenchSession session(MakeElements(static_cast<std::size_t>(state.range(0))));
   for (auto _ : state) {
     std::vector<VizElementHolder> holders;
     for (const auto& keyed : session.ProductStructure().GetAllVizContainers()) {

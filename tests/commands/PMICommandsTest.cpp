@@ -143,12 +143,10 @@ TEST(PMIIdListings, AStructureWithoutPMIGivesEmptyListsAndARunAppends) {
   support::ScopedSession session(MakePMI());
   for (const auto& [script, perRun] : {std::pair{"GetMechanicalIDs", 10u}, std::pair{"GetSemanticPMIList", 4u}}) {
     SCOPED_TRACE(script);
-    auto command = CommandInvoker::Prepare(CommandInvoker::FindCommand(call.Root(), script), {});
+    auto command = call.Prepare(script);
     command->Run();
     command->Run();
-    std::shared_ptr<WeakValue> result;
-    command->GetReflectionInfo().GetProperties().GetPropertyValue("returnValue", result);
-    EXPECT_EQ(Read<VectorOfWStringType>(result).size(), 2 * perRun);
+    EXPECT_EQ(Read<VectorOfWStringType>(support::ResultOf(*command)).size(), 2 * perRun);
   }
 }
 

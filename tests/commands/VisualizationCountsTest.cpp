@@ -23,6 +23,7 @@ namespace {
 using support::Expected;
 using support::Failure;
 using support::Read;
+using support::ResultOf;
 using support::Thrown;
 using ZOLCommandsNamespace::IntType;
 using ZOLCommandsNamespace::VectorOfIntType;
@@ -185,25 +186,19 @@ TEST(VisualizationCounts, TheReportIsAHeaderLineAndOneTabLedLinePerCount) {
             L"\tNumber of Text 0\n");
 }
 
-std::shared_ptr<WeakValue> ResultOf(CommandBase& command) {
-  std::shared_ptr<WeakValue> result;
-  command.GetReflectionInfo().GetProperties().GetPropertyValue("returnValue", result);
-  return result;
-}
-
 // A fresh command gives exactly eight counts; running it again counts on, from where the first
 // run left its counters, and the report replaces its text with the grown counts.
 TEST(VisualizationCounts, ACommandsCountersAreNeverReset) {
   support::ScopedPlatformState state;
   support::ScopedSession session(MakeKeyed());
   support::QexCommandCall call;
-  auto statistics = CommandInvoker::Prepare(CommandInvoker::FindCommand(call.Root(), "GetVizDataStatistics"), {});
+  auto statistics = call.Prepare("GetVizDataStatistics");
   statistics->Run();
   EXPECT_EQ(Read<VectorOfIntType>(ResultOf(*statistics)), (Counts{1, 2, 1, 1, 1, 3, 3, 0}));
   statistics->Run();
   EXPECT_EQ(Read<VectorOfIntType>(ResultOf(*statistics)), (Counts{1, 2, 1, 1, 1, 3, 3, 0, 2, 4, 2, 2, 2, 6, 6, 0}));
 
-  auto report = CommandInvoker::Prepare(CommandInvoker::FindCommand(call.Root(), "GetVizDataReport"), Refid(6));
+  auto report = call.Prepare("GetVizDataReport", Refid(6));
   report->Run();
   report->Run();
   const std::wstring text = Read<WStringType>(ResultOf(*report));

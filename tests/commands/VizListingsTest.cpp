@@ -197,12 +197,10 @@ TEST_F(Listings, ARunAppendsToTheResultOfItsCommandObject) {
   for (const auto& [script, perRun] : {std::pair{"GetVizCaptures", kAllCaptures.size()},
                                        std::pair{"GetVizGeometry", kAllGeometry.size()}}) {
     SCOPED_TRACE(script);
-    auto command = CommandInvoker::Prepare(CommandInvoker::FindCommand(call.Root(), script), {});
+    auto command = call.Prepare(script);
     command->Run();
     command->Run();
-    std::shared_ptr<WeakValue> result;
-    command->GetReflectionInfo().GetProperties().GetPropertyValue("returnValue", result);
-    EXPECT_EQ(Read<VectorOfVizElementType>(result).size(), 2 * perRun);
+    EXPECT_EQ(Read<VectorOfVizElementType>(support::ResultOf(*command)).size(), 2 * perRun);
   }
 }
 
