@@ -171,6 +171,21 @@ TEST_F(Listings, ARefidSelectsByTheContainersReferenceIdAndCapturesAndViewsTakeT
   }
 }
 
+TEST_F(Listings, AFreshCommandsRefidIsMinusOneOrForTheGeometryMinusNineHundredNinetyNine) {
+  const struct {
+    const char* command;
+    int refid;
+  } rows[] = {{"GetVizCaptures", -1},   {"GetVizViews", -1},      {"GetVizPMIList", -1},
+              {"GetVizGeometry", -999}, {"GetVizDataReport", -1}, {"GetVizDataStatistics", -1}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.command);
+    auto command = call.Prepare(row.command);
+    std::shared_ptr<WeakValue> refid;
+    command->GetReflectionInfo().GetProperties().GetPropertyValue("refid", refid);
+    EXPECT_EQ(Read<IntType>(refid), row.refid);
+  }
+}
+
 TEST_F(Listings, GetVizPMIListTakesItsRefidByNameOnly) {
   EXPECT_EQ(Thrown([&] { call("GetVizPMIList", Positional(7)); }).rfind("invalid_argument: ", 0), 0u);
 }
