@@ -91,6 +91,21 @@ try {
   print("mechanical IDs are case-sensitive: " + e.message.trim());
 }
 
+// A pick takes a QEXPickRay value, or a point, a direction and an aperture, or nothing: then
+// the session's interactive ray, which Host.setPickRay stands in for here.
+heading("Picking");
+var alongBolt = QEXPickRay([10, -50, 34], [0, 1, 0], 0.5);  // along the first bolt's thread
+print("element: " + QEX.PickVizElement(alongBolt));
+var picked = QEX.PickVizInstance(alongBolt);
+print("instance: " + QEX.GetInstanceName(picked) + ", path " + QEX.GetInstanceID(picked));
+print("by point, direction and aperture: " +
+      QEX.GetInstanceID(QEX.PickVizInstance([55, -50, 31], [0, 105, -1], 0)));  // onto an impeller
+print("a ray past the pump: " + QEX.PickVizElement([500, 500, 500], [0, 0, 1], 0));
+Host.setPickRay([90.3, -50, 34], [0, 1, 0]);  // beside the second bolt's thread
+print("the session's ray, aperture 0.5: " + QEX.GetInstanceID(QEX.PickVizInstance({aperture: 0.5})));
+Host.setPickRay(null);
+print("no session ray, the default one: " + QEX.PickVizElement());
+
 heading("Policy options");
 var stl = QEX.Policy.Export.STL;
 print("STL save mode: " + stl.GetSaveMode());

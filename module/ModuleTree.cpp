@@ -54,8 +54,8 @@ void InitQexCommandsModule([[maybe_unused]] ZOLStrongModule& module) {
   RegisterCommand<HighlightPMI>(module);
   RegisterCommand<IsBREPLoaded>(module);
   RegisterCommand<LoadPS>(module);
-  // RegisterCommand<PickVizElement>(module);
-  // RegisterCommand<PickVizInstance>(module);
+  RegisterCommand<PickVizElement>(module);
+  RegisterCommand<PickVizInstance>(module);
   RegisterCommand<ProductStructureToString>(module);
   // RegisterCommand<SaveReferenceAsPart>(module);
   RegisterCommand<SetDynamicLoad>(module);

@@ -14,5 +14,7 @@
 #include "commands/document/InstanceValueQueries.h"
 #include "commands/document/LoadPS.h"
 #include "commands/document/PMIIdListings.h"
+#include "commands/document/PickVizElement.h"
+#include "commands/document/PickVizInstance.h"
 #include "commands/document/VisualizationCounts.h"
 #include "commands/document/VizElementListings.h"

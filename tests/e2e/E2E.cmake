@@ -76,3 +76,4 @@ qex_e2e(list_commands ARGS --list SECTIONS
   QEX.GetBREPStatistics
   QEX.Policy.Export.STL.SetSaveMode
   QEX.Policy.Import.Creo.SetPaths)
+qex_e2e(pick_commands)

@@ -79,8 +79,8 @@ const ExpectedCommand kCommands[] = {
     {"QEX_Commands", "HighlightPMI", false},  // HighlightPMI
     {"QEX_Commands", "IsBREPLoaded", false},  // IsBREPLoaded
     {"QEX_Commands", "LoadPS", false},  // LoadPS
-    // {"QEX_Commands", "PickVizElement", false},  // PickVizElement
-    // {"QEX_Commands", "PickVizInstance", false},  // PickVizInstance
+    {"QEX_Commands", "PickVizElement", false},  // PickVizElement
+    {"QEX_Commands", "PickVizInstance", false},  // PickVizInstance
     {"QEX_Commands", "ProductStructureToString", false},  // ProductStructureToString
     // {"QEX_Commands", "SaveReferenceAsPart", false},  // SaveReferenceAsPart
     {"QEX_Commands", "SetDynamicLoad", false},  // SetDynamicLoad
