@@ -134,6 +134,27 @@ try {
   print("a mesh is no capture: " + e.message);
 }
 
+// Activation answers what the renderer shows afterwards; a capture's or view's dump shows
+// whether it is active, a view's whether it is hidden.
+heading("Captures and views");
+var inspection = QEX.GetVizCaptures(10)[0];
+var front = QEX.GetVizViews(10)[0];
+var shaftSide = QEX.GetVizViews(21)[0];
+print("activate capture 'Inspection': " + QEX.ActivateCaptureOrView(inspection, true));
+print("activate view 'Front': " + QEX.ActivateCaptureOrView(front, true));
+print("  " + QEX.GetVizViews(10)[0]);
+print("deactivate it: " + QEX.ActivateCaptureOrView(front, false));
+print("activate view 'Shaft side' of reference 21: " + QEX.ActivateCaptureOrView(shaftSide, true));
+Host.sessionCalls();
+print("hide view 'Front': " + QEX.HideAnnotationView(front, true) + ", calls: " + Host.sessionCalls().join(", "));
+print("  " + QEX.GetVizViews(10)[0]);
+print("show it again: " + QEX.HideAnnotationView(front, false));
+try {
+  QEX.HideAnnotationView(inspection, true);
+} catch (e) {
+  print("a capture is no view: " + e.message);
+}
+
 // A relative part name goes into the default input directory: the script's folder, unless set.
 heading("Saving a reference as a part");
 var scratch = Host.tempDirectory();

@@ -84,12 +84,36 @@ print("calls: " + calls());
 attempt("hide the body as a view", function () { return QEX.HideAnnotationView(body, true); });
 print("calls: " + calls());
 
+// Captures and views from the listings: activation, the renderer's answer, hiding a view.
+var inspection = QEX.GetVizCaptures(10)[0];
+var shaftFit = QEX.GetVizCaptures(21)[0];
+var front = QEX.GetVizViews(10)[0];
+var top = QEX.GetVizViews(10)[1];
+Host.sessionCalls();
+attempt("activate the capture", function () { return QEX.ActivateCaptureOrView(inspection, true) + " " + calls(); });
+attempt("activate the view", function () { return QEX.ActivateCaptureOrView(front, true); });
+attempt("activate the other capture", function () { return QEX.ActivateCaptureOrView(shaftFit, true); });
+print("active: " + [QEX.GetVizCaptures(10)[0], QEX.GetVizCaptures(21)[0], QEX.GetVizViews(10)[0]].map(function (e) {
+  return / (active|inactive),/.exec(String(e))[1];
+}).join(" "));
+attempt("deactivate the view", function () { return QEX.ActivateCaptureOrView(front, false); });
+attempt("deactivate it again", function () { return QEX.ActivateCaptureOrView(front, false); });
+Host.sessionCalls();
+attempt("hide the view", function () { return QEX.HideAnnotationView(top, true) + " " + calls(); });
+print("view hidden: " + QEX.GetVizGeometryHidden(top) + ", " + /Hidden Attribute = \w+/.exec(String(top))[0]);
+attempt("show the view", function () { return QEX.HideAnnotationView(top, false) + " " + calls(); });
+print("view hidden: " + QEX.GetVizGeometryHidden(top));
+attempt("hide a capture as a view", function () { return QEX.HideAnnotationView(inspection, true); });
+attempt("activate a PMI", function () { return QEX.ActivateCaptureOrView(QEX.GetVizPMIList()[0], true); });
+print("calls: " + calls());
+
 // Elements of a replaced structure are refused before anything is read or changed.
 print("reloaded: " + QEX.LoadPS("examples/pump.qexps"));
 Host.sessionCalls();
 attempt("read an element of the earlier load", function () { return QEX.GetVizGeometryHidden(body); });
 attempt("hide an element of the earlier load", function () { return QEX.SetVizGeometryHidden(body, true); });
 attempt("activate an element of the earlier load", function () { return QEX.ActivateCaptureOrView(body, true); });
-attempt("hide a view of the earlier load", function () { return QEX.HideAnnotationView(body, true); });
+attempt("hide a view of the earlier load", function () { return QEX.HideAnnotationView(top, true); });
+attempt("activate a capture of the earlier load", function () { return QEX.ActivateCaptureOrView(inspection, false); });
 print("calls for refused elements: " + calls());
 attempt("the new body", function () { return QEX.GetVizGeometryHidden(QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0)); });
