@@ -295,6 +295,20 @@ TEST_F(ElementDisplay, AFailedHidingOfAViewLeavesTheResultFalse) {
   EXPECT_FALSE(Hidden(*e.inspect));
 }
 
+TEST_F(ElementDisplay, HidingAViewNeedsTheQexContentBeforeTheElement) {
+  ZOLVizCore::VizElement* front = e.front;
+  session.reset();
+  const std::string missing = Expected(Failure::Runtime, "QEXContent not found.");
+  EXPECT_EQ(Thrown([&] { HideView(VizElementHolder(), true); }), missing);
+  ReopenWith(support::QexContentKind::None);
+  EXPECT_EQ(Thrown([&] { HideView(VizElementHolder(), true); }), missing);
+  // A content without structure: no element is in the document (and the closed one's is not read).
+  ReopenWith(support::QexContentKind::WithoutProductStructure);
+  EXPECT_EQ(Thrown([&] { HideView(VizElementHolder(front, nullptr), true); }),
+            Expected(Failure::Plain, "Input Element not in current document"));
+  EXPECT_EQ(session->Log().Entries(), Log{});
+}
+
 // ---------------------------------------------------------------------------------------------
 // GetVizGeometryHidden and SetVizGeometryHidden
 
