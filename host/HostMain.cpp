@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CommandReference.h"
+#include "HostFolders.h"
 #include "HostOutput.h"
 #include "ModuleLibrary.h"
 #include "ScriptRuntime.h"
@@ -80,6 +81,7 @@ int Run(const Options& options) {
   // The session goes before the module tree, and the script's values before the session:
   // each may hold objects that the next one's code made.
   SessionScope session;
+  TarvCore::SessionMgr::Instance().SetDefaultInputDirectory(qexhost::ScriptFolder(options.script));
   qexhost::ScriptRuntime runtime(*root, options.args);
   return runtime.RunFile(options.script);
 }

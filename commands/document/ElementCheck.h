@@ -1,6 +1,8 @@
 #pragma once
-/// The check that every command taking a `VizElement` runs before it uses the element: the
-/// element must belong to the product structure of the current document.
+/// The check that the commands taking a `VizElement` run before they read the element: it
+/// must be an element of the current product structure. A holder keeps a share of the
+/// structure its element belongs to, so the element is always valid to ask: the test follows
+/// the element's owners up to its product structure and compares that with the current one.
 #include "types/VizElementHolder.h"
 
 namespace VizBridgeZolQex {
@@ -10,9 +12,9 @@ class VizProductStructure;
 namespace Tarv::Qex {
 
 /// Throws a plain exception "Input Element not in current document" when the holder's element
-/// or container belongs to another product structure than `current` (null when the document
-/// has none), such as one that a later load replaced. A holder with neither passes: each
-/// command reports a missing element with its own message.
+/// does not belong to `current` (null when the document has none), such as an element of a
+/// structure that a later load replaced or of a closed session. A holder without element
+/// passes: each command reports that in its own words.
 void RequireElementInDocument(const VizElementHolder& holder, const VizBridgeZolQex::VizProductStructure* current);
 
 }  // namespace Tarv::Qex

@@ -76,12 +76,12 @@ TEST_F(SessionMgrTest, AReplacedOrClosedProductStructureLivesOnlyWhileShared)
     {
         support::ScopedSession session(support::ProductStructureBuilder().Root(L"Old").Build());
         share = session.ProductStructure()->shared_from_this();
-        session.Replace(support::ProductStructureBuilder().Root(L"New").Build());
+        session.Content()->SetProductStructure(support::ProductStructureBuilder().Root(L"New").Build());
         EXPECT_EQ(session.ProductStructure()->GetChildren().front()->GetInstanceName(), L"New");
         // Reading through the share is still valid (the sanitizer build checks it).
         EXPECT_EQ(share->GetChildren().front()->GetInstanceName(), L"Old");
         replaced = session.ProductStructure()->weak_from_this();
-        session.Replace(support::ProductStructureBuilder().Root(L"Newer").Build());
+        session.Content()->SetProductStructure(support::ProductStructureBuilder().Root(L"Newer").Build());
         EXPECT_TRUE(replaced.expired());
         replaced = session.ProductStructure()->weak_from_this();
     }

@@ -37,7 +37,6 @@ std::wstring TempDir::Write(const std::string& name, const std::string& text) co
 
 std::wstring ExampleFile(const std::string& name)
 {
-    // From the build, not from __FILE__: a compiler cache may make source paths relative.
     return (std::filesystem::path(QEX_EXAMPLES_DIR) / name).wstring();
 }
 
