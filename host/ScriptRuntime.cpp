@@ -13,6 +13,7 @@
 #include "EngineOps.h"
 #include "HostObject.h"
 #include "ModuleBinding.h"
+#include "TarvCore/FilePath.h"
 
 namespace qexhost {
 
@@ -39,7 +40,7 @@ void Print(duk_context* ctx) {
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(TarvCore::PathFromUtf8(path), std::ios::binary);
   if (!in) throw std::runtime_error("cannot read script \"" + path + "\"");
   std::ostringstream content;
   content << in.rdbuf();

@@ -1,5 +1,6 @@
 #include "TarvQex/PartWriter.h"
 
+#include "TarvCore/FilePath.h"
 #include "ZOLQex/ZOLQexPolicy.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
@@ -121,7 +122,7 @@ bool WriteReferenceAsPart(int refId, const VizBridgeZolQex::VizProductStructure&
     document["instances"] = OrderedJson::array({root});
 
     const std::string text = VizBridgeZolQex::detail::LayoutDocument(document);
-    std::ofstream stream(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    std::ofstream stream(TarvCore::PathFromWide(path), std::ios::binary | std::ios::trunc);
     if (stream)
         stream.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (stream)

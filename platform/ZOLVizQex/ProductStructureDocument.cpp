@@ -1,6 +1,7 @@
 #include "ZOLVizQex/ProductStructureDocument.h"
 
-#include "TarvCore/WideText.h"
+#include "TarvCore/FilePath.h"
+#include "TarvCore/Utf.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/DocumentJson.h"
@@ -264,13 +265,8 @@ std::unique_ptr<VizProductStructure> ReadDocument(const Json& document, const st
     return ps;
 }
 
-std::wstring Widen(const std::string& text)
-{
-    std::wstring wide;
-    if (!TarvCore::FromUtf8(text, wide))
-        wide.assign(text.begin(), text.end());
-    return wide;
-}
+// Bytes of the document that are no UTF-8 (a parse error quotes them) show as U+FFFD.
+std::wstring Widen(const std::string& text) { return TarvCore::Utf::WideFromUtf8(text); }
 
 /// nlohmann's message without its "[json.exception.parse_error.101] " tag.
 std::string PlainMessage(const std::exception& error)
@@ -485,7 +481,7 @@ std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string&
 
 std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring& path, std::wstring& error)
 {
-    const std::filesystem::path file(path);
+    const std::filesystem::path file = TarvCore::PathFromWide(path);
     std::error_code status;
     if (std::filesystem::is_directory(file, status)) {
         error = path + L": is a directory, not a document";
@@ -545,7 +541,7 @@ std::string WriteProductStructureText(const VizProductStructure& ps)
 bool WriteProductStructureFile(const VizProductStructure& ps, const std::wstring& path, std::wstring& error)
 {
     const std::string text = WriteProductStructureText(ps);
-    std::ofstream stream(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    std::ofstream stream(TarvCore::PathFromWide(path), std::ios::binary | std::ios::trunc);
     if (!stream) {
         error = path + L": cannot be written (the folder is missing or not writable)";
         return false;
