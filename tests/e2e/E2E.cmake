@@ -77,6 +77,7 @@ qex_e2e(fixture_list_json FIXTURE ARGS --list --json)
 qex_e2e(tour SCRIPT examples/tour.js)
 qex_e2e(document_values)
 qex_e2e(policy_options)
+qex_e2e(visualization)
 qex_e2e(list_commands ARGS --list SECTIONS
   QEX.GetInstances
   QEX.GetInstanceChildren
@@ -84,6 +85,7 @@ qex_e2e(list_commands ARGS --list SECTIONS
   QEX.GetBREPStatistics
   QEX.Policy.Export.STL.SetSaveMode
   QEX.Policy.Import.Creo.SetPaths)
+qex_e2e(pick_commands)
 # Names outside ASCII (Latin-1, and beyond the basic plane) as arguments and document names,
 # under the "C" locale and a UTF-8 one. Wine reads the command line in UTF-8 whatever is set
 # here (cmake/wine-run.sh).
