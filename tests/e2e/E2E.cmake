@@ -96,3 +96,15 @@ qex_e2e(file_names_utf8_locale CASE file_names SCRIPT_ARGS ${QEX_E2E_NAMES} ENV 
 qex_e2e(script_errors FIXTURE)
 qex_e2e(syntax_error FIXTURE)
 qex_e2e(thrown_value FIXTURE)
+# The examples of the scripting guide, each run as a case with its output checked
+# (DocExamples.cmake).
+string(REPLACE ";" "|" QEX_E2E_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}")
+add_test(NAME e2e.scripting_guide
+  COMMAND ${CMAKE_COMMAND}
+    -DDOC=${PROJECT_SOURCE_DIR}/docs/scripting.md
+    -DOUTDIR=${CMAKE_CURRENT_BINARY_DIR}/scripting-guide
+    -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples
+    -DQEXHOST=$<TARGET_FILE:qexhost>
+    "-DEMULATOR=${QEX_E2E_EMULATOR}"
+    -DRUNCASE=${QEX_E2E_DIR}/RunCase.cmake
+    -P ${QEX_E2E_DIR}/DocExamples.cmake)
