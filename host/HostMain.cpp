@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CommandReference.h"
+#include "HostFolders.h"
 #include "HostOutput.h"
 #include "ModuleLibrary.h"
 #include "ProcessText.h"
@@ -82,6 +83,7 @@ int Run(const Options& options) {
   // The session goes before the module tree, and the script's values before the session:
   // each may hold objects that the next one's code made.
   SessionScope session;
+  TarvCore::SessionMgr::Instance().SetDefaultInputDirectory(qexhost::ScriptFolder(options.script));
   qexhost::ScriptRuntime runtime(*root, options.args);
   return runtime.RunFile(options.script);
 }

@@ -77,6 +77,8 @@ qex_e2e(fixture_list_json FIXTURE ARGS --list --json)
 qex_e2e(tour SCRIPT examples/tour.js)
 qex_e2e(document_values)
 qex_e2e(policy_options)
+qex_e2e(display_commands)
+qex_e2e(save_part)
 qex_e2e(visualization)
 qex_e2e(list_commands ARGS --list SECTIONS
   QEX.GetInstances

@@ -1,0 +1,54 @@
+#include "HostFolders.h"
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+namespace qexhost {
+
+namespace {
+
+// Owns the scratch folder for the life of the process.
+class Scratch {
+ public:
+  Scratch() {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) throw std::runtime_error("cannot find the temporary folder: " + error.message());
+    // The clock and a random number keep two hosts running at once apart.
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::random_device random;
+    path_ = base / ("qexhost-" + std::to_string(ticks) + "-" + std::to_string(random()));
+    if (!std::filesystem::create_directory(path_, error) || error)
+      throw std::runtime_error("cannot make a scratch folder in " + base.string());
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+std::wstring ScriptFolder(const std::string& scriptPath) {
+  std::error_code error;
+  std::filesystem::path script = std::filesystem::absolute(std::filesystem::path(scriptPath), error);
+  if (error) script = std::filesystem::path(scriptPath);
+  return script.parent_path().wstring();
+}
+
+std::wstring ScratchFolder() {
+  static const Scratch scratch;
+  return scratch.Path().wstring();
+}
+
+}  // namespace qexhost
