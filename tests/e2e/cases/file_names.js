@@ -24,3 +24,16 @@ try {
   print("");
   print("a missing document is refused: " + (e.message.indexOf(": cannot be opened") > 0));
 }
+
+// Parts saved under such names into the scratch folder, and loaded back from there.
+print("");
+Host.setDefaultInputDirectory(Host.tempDirectory());
+QEX.LoadPS(Host.args[0]);
+var parts = ["Antriebsrolle-\u00f6.qexps", "Antriebsrolle-\ud834\udd1e.qexps"];
+parts.forEach(function (name, i) {
+  print("part " + (i + 1) + " saved: " + QEX.SaveReferenceAsPart(2, name));
+});
+parts.forEach(function (name, i) {
+  print("part " + (i + 1) + " loaded: " + QEX.LoadPS(Host.tempDirectory() + "/" + name) + ", product " +
+        QEX.GetProductName());
+});
