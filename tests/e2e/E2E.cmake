@@ -94,8 +94,8 @@ qex_e2e(pick_commands)
 set(QEX_E2E_NAMES "tests/e2e/documents/Förderband.qexps" "tests/e2e/documents/Pumpe-𝄞.qexps")
 qex_e2e(file_names_c_locale CASE file_names SCRIPT_ARGS ${QEX_E2E_NAMES} ENV LC_ALL=C LANG=C)
 qex_e2e(file_names_utf8_locale CASE file_names SCRIPT_ARGS ${QEX_E2E_NAMES} ENV LC_ALL=C.UTF-8 LANG=C.UTF-8)
-qex_e2e(script_name_c_locale FIXTURE CASE script_name SCRIPT "tests/e2e/cases/Prüfung-𝄞.js" ENV LC_ALL=C LANG=C)
-qex_e2e(script_name_utf8_locale FIXTURE CASE script_name SCRIPT "tests/e2e/cases/Prüfung-𝄞.js"
+qex_e2e(script_name_c_locale FIXTURE CASE script_name SCRIPT "tests/e2e/cases/Prüfung-𝄞/Skript-ö.js" ENV LC_ALL=C LANG=C)
+qex_e2e(script_name_utf8_locale FIXTURE CASE script_name SCRIPT "tests/e2e/cases/Prüfung-𝄞/Skript-ö.js"
   ENV LC_ALL=C.UTF-8 LANG=C.UTF-8)
 # Error locations: a command's error, an uncaught one, a syntax error, a thrown plain value.
 qex_e2e(script_errors FIXTURE)
