@@ -11,6 +11,8 @@ cmake_policy(VERSION 3.25)
 #   EXAMPLES  the examples folder to copy beside them
 #   QEXHOST, EMULATOR  as for RunCase.cmake, which compares each run
 #   RUNCASE   the path of RunCase.cmake
+# With the environment variable QEX_E2E_UPDATE set, each run's actual output is written over the
+# expected files in OUTDIR instead, to be copied into the document's blocks.
 file(READ ${DOC} doc)
 file(REMOVE_RECURSE ${OUTDIR})
 file(MAKE_DIRECTORY ${OUTDIR})
