@@ -36,7 +36,7 @@ duk_ret_t TakePending(duk_context* ctx, void*) {
 
 // The message as engine text, `message` pointing to it as a std::string.
 duk_ret_t PushError(duk_context* ctx, void* message) {
-  duk_push_error_object(ctx, DUK_ERR_ERROR, "%s", static_cast<const std::string*>(message)->c_str());
+  duk_push_error_object_raw(ctx, DUK_ERR_ERROR, nullptr, 0, "%s", static_cast<const std::string*>(message)->c_str());
   return 1;
 }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "TarvCore/FilePath.h"
+
 namespace qexhost {
 
 namespace {
@@ -22,7 +24,7 @@ class Scratch {
     std::random_device random;
     path_ = base / ("qexhost-" + std::to_string(ticks) + "-" + std::to_string(random()));
     if (!std::filesystem::create_directory(path_, error) || error)
-      throw std::runtime_error("cannot make a scratch folder in " + base.string());
+      throw std::runtime_error("cannot make a scratch folder in " + TarvCore::Utf8FromPath(base));
   }
   ~Scratch() {
     std::error_code ignored;
@@ -41,14 +43,14 @@ class Scratch {
 
 std::wstring ScriptFolder(const std::string& scriptPath) {
   std::error_code error;
-  std::filesystem::path script = std::filesystem::absolute(std::filesystem::path(scriptPath), error);
-  if (error) script = std::filesystem::path(scriptPath);
-  return script.parent_path().wstring();
+  std::filesystem::path script = std::filesystem::absolute(TarvCore::PathFromUtf8(scriptPath), error);
+  if (error) script = TarvCore::PathFromUtf8(scriptPath);
+  return TarvCore::WideFromPath(script.parent_path());
 }
 
 std::wstring ScratchFolder() {
   static const Scratch scratch;
-  return scratch.Path().wstring();
+  return TarvCore::WideFromPath(scratch.Path());
 }
 
 }  // namespace qexhost

@@ -2,166 +2,94 @@
 
 #include <cstdint>
 
+#include "TarvCore/Utf.h"
+
 namespace qexhost {
+
+namespace Utf = TarvCore::Utf;
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+bool IsHighSurrogate(std::uint32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
-bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-void AppendWide(std::wstring& out, char32_t c) {
+// The code points of a wide text, unpaired surrogates replaced.
+std::u32string PointsOf(std::wstring_view text) {
+  std::u32string points;
   if constexpr (sizeof(wchar_t) == 2) {
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += static_cast<wchar_t>(0xD800 + (c >> 10));
-      out += static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
-      return;
-    }
-  }
-  out += static_cast<wchar_t>(c);
-}
-
-// Decodes one UTF-8 sequence at `i` into `c`, advancing `i` past it. A byte that starts no
-// well-formed sequence answers false and advances one byte. Surrogates encoded alone are
-// decoded as such.
-bool DecodeOne(std::string_view bytes, std::size_t& i, char32_t& c) {
-  const auto lead = static_cast<unsigned char>(bytes[i]);
-  int length = 0;
-  if (lead < 0x80) {
-    ++i;
-    c = lead;
-    return true;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, c = lead & 0x07;
+    const std::u16string units(text.begin(), text.end());
+    Utf::DecodeUtf16(units, points, Utf::IllFormed::Replace);
   } else {
-    ++i;
-    return false;
+    const std::u32string units(text.begin(), text.end());
+    Utf::DecodeUtf32(units, points, Utf::IllFormed::Replace);
   }
-  if (i + static_cast<std::size_t>(length) > bytes.size()) {
-    ++i;
-    return false;
-  }
-  for (int k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return false;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  // A well-formed sequence that is overlong (other bytes for a shorter form) or beyond the last
-  // code point stands for one replacement character.
-  static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[length] || c > 0x10FFFF) c = kReplacement;
-  i += static_cast<std::size_t>(length);
-  return true;
+  return points;
 }
 
-// Code points of UTF-8 bytes with surrogate pairs joined; `invalid` gives what a byte that
-// starts no valid sequence stands for, and a lone surrogate is the replacement character.
-template <class Invalid>
-std::wstring Decode(std::string_view bytes, Invalid invalid) {
-  std::wstring out;
-  out.reserve(bytes.size());
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const std::size_t start = i;
-    char32_t c = 0;
-    if (!DecodeOne(bytes, i, c)) {
-      AppendWide(out, invalid(static_cast<unsigned char>(bytes[start])));
-      continue;
-    }
-    if (IsHighSurrogate(c)) {
-      std::size_t next = i;
-      char32_t low = 0;
-      if (next < bytes.size() && DecodeOne(bytes, next, low) && IsLowSurrogate(low)) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-        i = next;
-      } else {
-        c = kReplacement;
-      }
-    } else if (IsLowSurrogate(c)) {
-      c = kReplacement;
-    }
-    AppendWide(out, c);
-  }
-  return out;
+// A surrogate half as the engine holds it: three bytes of its own.
+void AppendHalf(std::string& out, char32_t half) {
+  out += static_cast<char>(0xE0 | (half >> 12));
+  out += static_cast<char>(0x80 | ((half >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (half & 0x3F));
 }
 
-// The code points of a wide text: pairs joined, lone surrogates and values beyond the last
-// code point replaced.
-template <class Emit>
-void ForEachCodePoint(std::wstring_view text, Emit emit) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<char32_t>(static_cast<std::uint32_t>(text[i]));
-    if constexpr (sizeof(wchar_t) == 2) c &= 0xFFFF;
-    if (IsHighSurrogate(c) && i + 1 < text.size()) {
-      auto low = static_cast<char32_t>(static_cast<std::uint32_t>(text[i + 1]) & 0xFFFF);
-      if (IsLowSurrogate(low)) {
-        emit(0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00));
-        ++i;
-        continue;
-      }
-    }
-    if (IsHighSurrogate(c) || IsLowSurrogate(c) || c > 0x10FFFF) c = kReplacement;
-    emit(c);
-  }
+// The length of the sequence that `lead` starts, 0 for a byte that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
 }
 
 }  // namespace
 
-std::string ToUtf8(std::wstring_view text) {
-  std::string out;
-  out.reserve(text.size());
-  ForEachCodePoint(text, [&out](char32_t c) { AppendUtf8(out, c); });
-  return out;
-}
+std::string ToUtf8(std::wstring_view text) { return Utf::Utf8FromWide(text); }
 
-std::wstring FromUtf8(std::string_view bytes) {
-  return Decode(bytes, [](unsigned char) { return kReplacement; });
-}
+std::wstring FromUtf8(std::string_view bytes) { return Utf::WideFromUtf8(bytes, Utf::Utf8Form::EnginePairs); }
 
 std::string ToEngineText(std::wstring_view text) {
   std::string out;
   out.reserve(text.size());
-  ForEachCodePoint(text, [&out](char32_t c) {
+  for (char32_t c : PointsOf(text)) {
     if (c < 0x10000) {
-      AppendUtf8(out, c);
-      return;
+      Utf::EncodeUtf8(std::u32string_view(&c, 1), out, Utf::IllFormed::Replace);
+      continue;
     }
     c -= 0x10000;
-    AppendUtf8(out, 0xD800 + (c >> 10));
-    AppendUtf8(out, 0xDC00 + (c & 0x3FF));
-  });
+    AppendHalf(out, 0xD800 + (c >> 10));
+    AppendHalf(out, 0xDC00 + (c & 0x3FF));
+  }
   return out;
 }
 
 std::wstring FromOutsideBytes(std::string_view bytes) {
-  return Decode(bytes, [](unsigned char byte) { return static_cast<char32_t>(byte); });
+  // Each sequence is tried on its own with the strict codec (a pair of three-byte surrogates
+  // as one); whatever it refuses is one Latin-1 byte.
+  std::u32string points;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const std::size_t length = SequenceLength(lead);
+    bool read = false;
+    for (std::size_t candidate : {length == 3 ? std::size_t{6} : std::size_t{0}, length}) {
+      if (candidate == 0 || i + candidate > bytes.size()) continue;
+      std::u32string one;
+      if (Utf::DecodeUtf8(bytes.substr(i, candidate), one, Utf::IllFormed::Refuse, Utf::Utf8Form::EnginePairs) &&
+          one.size() == 1) {
+        points += one;
+        i += candidate;
+        read = true;
+        break;
+      }
+    }
+    if (!read) {
+      points += static_cast<char32_t>(lead);
+      ++i;
+    }
+  }
+  std::string utf8;
+  Utf::EncodeUtf8(points, utf8, Utf::IllFormed::Replace);
+  return Utf::WideFromUtf8(utf8);
 }
 
 std::string BytesToEngineText(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #include "TarvQex/PartWriter.h"
 
+#include "TarvCore/FilePath.h"
 #include "ZOLQex/ZOLQexPolicy.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
@@ -70,7 +71,7 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
 /// A failed write leaves no temporary file behind.
 bool WriteWholeFile(const std::wstring& path, const std::string& text, std::wstring& error)
 {
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = TarvCore::PathFromWide(path);
     const std::filesystem::path temporary = TemporaryBeside(target);
     std::error_code ignored;
     {

@@ -1,6 +1,7 @@
 #include "ZOLVizQex/DocumentJson.h"
 
 #include "TarvCore/WideText.h"
+#include "ZOLVizQex/NearestName.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizPartContainer.h"
@@ -22,23 +23,23 @@ using namespace ZOLVizCore;
 // Faults
 
 namespace {
-constexpr std::size_t kPointerKept = 120; // characters kept at each end of a long pointer
+constexpr std::size_t kKept = 120; // characters kept at each end of a long text
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 } // namespace
 
-std::string ShortPointer(const std::string& pointer)
+std::string ShortText(const std::string& text)
 {
-    if (pointer.size() <= 3 * kPointerKept)
-        return pointer;
-    std::size_t headEnd = kPointerKept;
-    while (headEnd > 0 && IsContinuation(pointer[headEnd]))
+    if (text.size() <= 3 * kKept)
+        return text;
+    std::size_t headEnd = kKept;
+    while (headEnd > 0 && IsContinuation(text[headEnd]))
         --headEnd;
-    std::size_t tailStart = pointer.size() - kPointerKept;
-    while (tailStart < pointer.size() && IsContinuation(pointer[tailStart]))
+    std::size_t tailStart = text.size() - kKept;
+    while (tailStart < text.size() && IsContinuation(text[tailStart]))
         ++tailStart;
-    return pointer.substr(0, headEnd) + "...(" + std::to_string(tailStart - headEnd) + " characters left out)..."
-         + pointer.substr(tailStart);
+    return text.substr(0, headEnd) + "...(" + std::to_string(tailStart - headEnd) + " characters left out)..."
+         + text.substr(tailStart);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -61,7 +62,7 @@ public:
             Frame& top = m_frames.back();
             top.key = parsed.get<std::string>();
             if (!top.keys.insert(top.key).second)
-                throw DocumentError(Pointer(), "duplicate member \"" + top.key + "\"");
+                throw DocumentError(Pointer(), "duplicate member " + ShortText(Json(top.key).dump()));
             break;
         }
         case Json::parse_event_t::object_end:
@@ -96,7 +97,7 @@ private:
         std::string pointer;
         for (const Frame& frame : m_frames)
             pointer += "/" + (frame.object ? frame.key : std::to_string(frame.index));
-        return ShortPointer(pointer);
+        return pointer;
     }
 
     std::vector<Frame> m_frames;
@@ -113,6 +114,26 @@ Json ParseDocument(const std::string& text)
 // ---------------------------------------------------------------------------------------------
 // Field access
 
+namespace {
+
+// "unknown field "colour"; did you mean "color"?", or the list of the object's fields when no
+// known name is near.
+std::string UnknownField(const std::string& key, std::initializer_list<const char*> allowed)
+{
+    std::string message = "unknown field " + ShortText(Json(key).dump());
+    if (const char* nearest = NearestName(key, allowed))
+        return message + "; did you mean \"" + nearest + "\"?";
+    message += "; the fields here are";
+    const char* separator = " ";
+    for (const char* known : allowed) {
+        message += separator + std::string("\"") + known + "\"";
+        separator = ", ";
+    }
+    return message;
+}
+
+} // namespace
+
 ObjectReader::ObjectReader(const Json& value, const Location& where, std::initializer_list<const char*> allowed)
     : m_value(value), m_where(where)
 {
@@ -126,7 +147,45 @@ ObjectReader::ObjectReader(const Json& value, const Location& where, std::initia
                 break;
             }
         if (!known)
-            where.FailAt(item.key(), "unknown field");
+            where.FailAt(PointerSegment(item.key()), UnknownField(item.key(), allowed));
+    }
+}
+
+std::string PointerSegment(const std::string& key)
+{
+    std::string segment;
+    for (char c : key) {
+        if (c == '~')
+            segment += "~0";
+        else if (c == '/')
+            segment += "~1";
+        else
+            segment += c;
+    }
+    return segment;
+}
+
+std::string FoundText(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        if (value.empty())
+            return "an empty array";
+        return "an array of " + std::to_string(value.size()) + (value.size() == 1 ? " item" : " items");
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return value.dump();
+    default:
+        return "a value of another kind";
     }
 }
 
@@ -250,6 +309,12 @@ std::optional<int> IntOf(const Json& value)
 }
 
 constexpr double kFloatLimit = std::numeric_limits<float>::max();
+
+// What a float field expected: a number, or one that a float can hold.
+std::string FloatExpected(const Json& value)
+{
+    return value.is_number() ? "expected a number within the range of a float" : "expected a number";
+}
 constexpr double kDoubleLimit = std::numeric_limits<double>::max();
 
 } // namespace
@@ -309,7 +374,7 @@ std::vector<float> ObjectReader::Floats(const char* key) const
         for (std::size_t i = 0; i < array->size(); ++i) {
             const auto number = FiniteOf((*array)[i], kFloatLimit);
             if (!number)
-                m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected a number within the range of a float");
+                m_where.FailAt(std::string(key) + "/" + std::to_string(i), FloatExpected((*array)[i]));
             result.push_back(static_cast<float>(*number));
         }
     }
@@ -505,7 +570,7 @@ std::unique_ptr<VizPointSet> ReadPointSet(const Json& value, Path& path)
             for (std::size_t k = 0; k < group.size(); ++k) {
                 const auto number = FiniteOf(group[k], kFloatLimit);
                 if (!number)
-                    path.FailAt(std::to_string(k), "expected a number within the range of a float");
+                    path.FailAt(std::to_string(k), FloatExpected(group[k]));
                 points.push_back(static_cast<float>(*number));
             }
             set->AddPointSet(std::move(points));
@@ -549,10 +614,11 @@ std::unique_ptr<SemanticPMI> ReadSemantic(const ObjectReader& r, Path& path)
     if (const Json* attributes = r.Object("attributes")) {
         PathScope inAttributes(path, std::string("attributes"));
         for (const auto& item : attributes->items()) {
+            const std::string segment = PointerSegment(item.key());
             if (!item.value().is_string())
-                path.FailAt(item.key(), "expected a string");
-            record->attributes[WideOf(item.key(), path, item.key())] =
-                WideOf(item.value().get_ref<const std::string&>(), path, item.key());
+                path.FailAt(segment, "expected a string");
+            record->attributes[WideOf(item.key(), path, segment)] =
+                WideOf(item.value().get_ref<const std::string&>(), path, segment);
         }
     }
     return record;

@@ -31,18 +31,32 @@ using OrderedJson = nlohmann::ordered_json;
 inline constexpr const char* kFormatName = "qexps";
 inline constexpr int kFormatVersion = 1;
 
-/// The pointer itself when it is short; else its first and last characters around a note of
-/// how many were left out, never cutting a UTF-8 sequence. Keeps the texts of faults in very
-/// deep trees or under very long keys small.
-std::string ShortPointer(const std::string& pointer);
+/// The text itself when it is short; else its first and last characters around a note of how
+/// many were left out, never cutting a UTF-8 sequence. Keeps the texts of faults in very deep
+/// trees or under very long keys small.
+std::string ShortText(const std::string& text);
 
-/// A fault in a document: where (a JSON pointer, shortened) and what.
+/// A fault in a document: where (a JSON pointer, and what the reader can say of the place in
+/// words, such as the instance by its path of names) and what. A message that starts with
+/// "expected" says what the value at the pointer should have been; the reader adds what it found.
+/// The text shows a long pointer or context shortened (ShortText); Pointer() is the whole one.
 class DocumentError : public std::runtime_error {
 public:
-    DocumentError(const std::string& pointer, const std::string& message)
-        : std::runtime_error((pointer.empty() ? std::string("/") : ShortPointer(pointer)) + ": " + message)
+    DocumentError(const std::string& pointer, const std::string& message, const std::string& context = std::string())
+        : std::runtime_error(ShortText(context) + (pointer.empty() ? std::string("/") : ShortText(pointer)) + ": "
+                             + message),
+          m_pointer(pointer), m_message(message), m_context(context)
     {
     }
+    const std::string& Pointer() const { return m_pointer; }
+    const std::string& Message() const { return m_message; }
+    /// Text before the pointer: empty, or "in instance \"Pump/Rotor\" at ".
+    const std::string& Context() const { return m_context; }
+
+private:
+    std::string m_pointer;
+    std::string m_message;
+    std::string m_context;
 };
 
 /// Parses document text; a member name that its object already has is a DocumentError at the
@@ -60,12 +74,19 @@ class Location {
 public:
     virtual ~Location() = default;
     virtual std::string Pointer() const = 0;
-    [[noreturn]] void Fail(const std::string& message) const { throw DocumentError(Pointer(), message); }
+    /// What the reader can say of the place in words, before its pointer; empty by default.
+    virtual std::string Context() const { return std::string(); }
+    [[noreturn]] void Fail(const std::string& message) const { throw DocumentError(Pointer(), message, Context()); }
     [[noreturn]] void FailAt(const std::string& key, const std::string& message) const
     {
-        throw DocumentError(Pointer() + "/" + key, message);
+        throw DocumentError(Pointer() + "/" + key, message, Context());
     }
 };
+
+/// A key of the document as one segment of a JSON pointer ("~" and "/" escaped).
+std::string PointerSegment(const std::string& key);
+/// What a value is, for "found ..." in messages: "a string", "null", "true", "-3", "an array of 2 items".
+std::string FoundText(const Json& value);
 
 /// A location as a list of segments, for the shallow parts of a document.
 class Path : public Location {

@@ -1,6 +1,6 @@
 // A command's exception arrives as a script Error with its exact message (cut to its first
 // 2010 characters, as the framework's translating callers cut messages); an uncaught one
-// ends the script with "error: " and the message on stderr, and exit status 1.
+// ends the script with "error: FILE:LINE: " and the message on stderr, and exit status 1.
 try {
   QEX.Fail("Input Instance not in current document");
 } catch (e) {
