@@ -11,6 +11,10 @@ VizElementHolder::VizElementHolder() : container(nullptr), element(nullptr) {}
 VizElementHolder::VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer)
     : container(vizContainer), element(vizElement), keepAlive(ShareStructuresOf(vizElement, vizContainer)) {}
 
+// Out of line, so that the exported class exports them.
+VizElementHolder::VizElementHolder(const VizElementHolder& other) = default;
+VizElementHolder& VizElementHolder::operator=(const VizElementHolder& other) = default;
+
 VizElementHolder::~VizElementHolder() {
   container = nullptr;
   element = nullptr;

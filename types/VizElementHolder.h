@@ -29,8 +29,8 @@ struct QEX_EXPORT VizElementHolder {
   VizElementHolder();
   /// The element first, then the container (the reverse of the field order).
   VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer);
-  VizElementHolder(const VizElementHolder&) = default;
-  VizElementHolder& operator=(const VizElementHolder&) = default;
+  VizElementHolder(const VizElementHolder& other);
+  VizElementHolder& operator=(const VizElementHolder& other);
   /// Forgets both pointers and drops the share.
   ~VizElementHolder();
 

@@ -71,11 +71,14 @@ qex_e2e(fixture_forms FIXTURE)
 qex_e2e(fixture_value_objects FIXTURE)
 qex_e2e(fixture_errors FIXTURE)
 qex_e2e(fixture_output FIXTURE SCRIPT_ARGS first "second argument")
+qex_e2e(fixture_engine_texts FIXTURE)
 # Arguments as raw bytes: one starting with 0xFF (the engine's hidden-key marker), one in
-# Latin-1, one in UTF-8 beyond the first plane.
-string(ASCII 255 QEX_E2E_BYTE_FF)
-string(ASCII 233 QEX_E2E_BYTE_E9)
-qex_e2e(fixture_engine_texts FIXTURE SCRIPT_ARGS "${QEX_E2E_BYTE_FF}qexHeld" "caf${QEX_E2E_BYTE_E9}" "ok😀")
+# Latin-1, one in UTF-8 beyond the first plane. Windows has no byte arguments.
+if(NOT WIN32)
+  string(ASCII 255 QEX_E2E_BYTE_FF)
+  string(ASCII 233 QEX_E2E_BYTE_E9)
+  qex_e2e(fixture_engine_arguments FIXTURE SCRIPT_ARGS "${QEX_E2E_BYTE_FF}qexHeld" "caf${QEX_E2E_BYTE_E9}" "ok😀")
+endif()
 qex_e2e(fixture_stale_elements FIXTURE)
 qex_e2e(fixture_arguments FIXTURE)
 
