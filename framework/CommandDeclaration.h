@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "ZOLCommandsInfra/ArgumentList.h"
 #include "ZOLCommandsInfra/CommandBase.h"
@@ -70,8 +71,12 @@ class ArgumentListRegistrar : public CommandBase {
   static void Register(CommandBase& command, std::initializer_list<const char*> names,
                        CommandBase::ConversionFunction conversion) {
     ArgumentList list;
+    list.Reserve(names.size());
     for (const char* name : names) list.AddArgument(name);
-    (command.*(&ArgumentListRegistrar::RegisterArgList))(list, conversion);
+    // The list is done with: its names move into the reflection information.
+    void (CommandBase::*registerList)(ArgumentList&&, CommandBase::ConversionFunction) =
+        &ArgumentListRegistrar::RegisterArgList;
+    (command.*registerList)(std::move(list), conversion);
   }
 };
 
