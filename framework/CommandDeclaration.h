@@ -50,16 +50,18 @@
  private:                                                                             \
   T member
 
-/// Registers an argument property (direction In). Kind is Primitive or NonPrimitive.
-#define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)            \
-  this->Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                        \
-      scriptName, description, detailed, CommandBase::In, requirement, &Set##Name##Static, &Get##Name##Static, \
+/// Registers an argument property (direction In). Kind is Primitive or NonPrimitive. The
+/// property reaches the member through QEX_OWN_SETTER/QEX_OWN_GETTER; the host, through the
+/// script-engine thunks.
+#define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)             \
+  this->Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                         \
+      scriptName, description, detailed, CommandBase::In, requirement, QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), \
       &Set##Name##StaticES, &Get##Name##StaticES)
 
 /// Registers the result "returnValue" through the ReturnValue accessors. Kind as above.
-#define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                   \
-  this->Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                     \
-      description, detailed, &SetReturnValueStatic, &GetReturnValueStatic, &SetReturnValueStaticES, \
+#define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                        \
+  this->Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                          \
+      description, detailed, QEX_OWN_SETTER(ReturnValue), QEX_OWN_GETTER(ReturnValue), &SetReturnValueStaticES, \
       &GetReturnValueStaticES)
 
 namespace Tarv::Qex {

@@ -149,12 +149,13 @@ class Property : public PropertyBase {
   /// The implementation made in the command's reflection storage, with the descriptions
   /// copied there.
   template <class SetES, class GetES>
-  Property(ReflectionStorage& storage, std::string_view name, std::wstring_view description,
+  Property(const std::shared_ptr<ReflectionStorage>& storage, std::string_view name, std::wstring_view description,
            std::wstring_view detailedDescription, PropertyBase::InOutType direction,
            PropertyBase::ArgRequirement requirement, CommandBase* command, typename Impl::SetFunction set,
            typename Impl::GetFunction get, SetES setES, GetES getES)
-      : PropertyBase(storage.MakeShared<Impl>(
-            PropertyImplBase::StoredTexts{name, storage.CopyText(description), storage.CopyText(detailedDescription)},
+      : PropertyBase(ReflectionStorage::MakeShared<Impl>(
+            storage,
+            PropertyImplBase::StoredTexts{name, storage->CopyText(description), storage->CopyText(detailedDescription)},
             direction, requirement, command, set, get, setES, getES)) {}
 
   ~Property() override = default;

@@ -48,7 +48,7 @@ class TARV_PLATFORM_API ReflectionInfo {
   bool ContainsOptionalProperties() const;
 
   /// Where the command's property implementations and their texts are made.
-  ReflectionStorage& GetStorage() { return *storage_; }
+  const std::shared_ptr<ReflectionStorage>& GetStorage() { return storage_; }
 
  private:
   void CheckUnique(const PropertyBase& property) const;

@@ -7,17 +7,10 @@
 
 struct ReflectionStorage::Block {
   Block* next;
-  std::size_t size;
+  std::size_t size;  // keeps the bytes after the header aligned for any object
   // The block's bytes follow the header.
   unsigned char* Bytes() { return reinterpret_cast<unsigned char*>(this + 1); }
 };
-
-namespace {
-// Alignments are powers of two: a mask, not a division, on this path of every registration.
-std::size_t PaddingFor(const unsigned char* position, std::size_t alignment) {
-  return static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(position)) & (alignment - 1);
-}
-}  // namespace
 
 std::shared_ptr<ReflectionStorage> ReflectionStorage::Create() { return std::make_shared<ReflectionStorage>(Key()); }
 
@@ -32,30 +25,19 @@ ReflectionStorage::~ReflectionStorage() {
   }
 }
 
-void* ReflectionStorage::Allocate(std::size_t size, std::size_t alignment) {
+void* ReflectionStorage::AllocateInNewBlock(std::size_t size, std::size_t alignment) {
   if (size > std::numeric_limits<std::size_t>::max() - sizeof(Block) - alignment)
     throw std::length_error("object too large for the reflection storage");
-  std::size_t padding = PaddingFor(next_, alignment);
-  if (padding + size > static_cast<std::size_t>(end_ - next_)) {
-    // A new block at least as large as the first, large enough for the request.
-    const std::size_t bytes = size + alignment > kFirstBlockSize ? size + alignment : kFirstBlockSize;
-    auto* block = static_cast<Block*>(::operator new(sizeof(Block) + bytes));
-    block->next = blocks_;
-    block->size = bytes;
-    blocks_ = block;
-    ++extraBlocks_;
-    next_ = block->Bytes();
-    end_ = next_ + bytes;
-    padding = PaddingFor(next_, alignment);
-  }
-  unsigned char* memory = next_ + padding;
-  next_ = memory + size;
-  used_ += padding + size;
-  return memory;
-}
-
-ReflectionStorage::Owned* ReflectionStorage::NewRecord() {
-  return static_cast<Owned*>(Allocate(sizeof(Owned), alignof(Owned)));
+  // A new block as large as the first, or as the request needs.
+  const std::size_t bytes = size + alignment > kFirstBlockSize ? size + alignment : kFirstBlockSize;
+  auto* block = static_cast<Block*>(::operator new(sizeof(Block) + bytes));
+  block->next = blocks_;
+  block->size = bytes;
+  blocks_ = block;
+  ++extraBlocks_;
+  next_ = block->Bytes();
+  end_ = next_ + bytes;
+  return Allocate(size, alignment);
 }
 
 void ReflectionStorage::Adopt(Owned* record, void* object, void (*destroy)(void*) noexcept) {

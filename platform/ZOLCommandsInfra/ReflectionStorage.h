@@ -3,8 +3,9 @@
 /// texts they carry, carved from a few blocks instead of one heap allocation each. The storage
 /// is shared: property handles keep it alive through the aliasing shared pointers it hands out,
 /// so a handle may outlive the command that registered it, as with separately allocated
-/// implementations.
+/// implementations. A storage serves one thread.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string_view>
@@ -12,7 +13,7 @@
 
 #include "PlatformExport.h"
 
-class TARV_PLATFORM_API ReflectionStorage : public std::enable_shared_from_this<ReflectionStorage> {
+class TARV_PLATFORM_API ReflectionStorage {
   struct Key {};
 
  public:
@@ -30,15 +31,17 @@ class TARV_PLATFORM_API ReflectionStorage : public std::enable_shared_from_this<
   std::string_view CopyText(std::string_view text);
   std::wstring_view CopyText(std::wstring_view text);
 
-  /// Constructs an X here and shares it: the pointer keeps the whole storage alive. X is
-  /// destroyed with the storage.
+  /// Constructs an X in `storage` and shares it: the pointer keeps the whole storage alive.
+  /// X is destroyed with the storage.
   template <class X, class... Args>
-  std::shared_ptr<X> MakeShared(Args&&... args) {
-    // The record first, so that a failure after the construction cannot leave X undestroyed.
-    Owned* record = NewRecord();
-    X* object = new (Allocate(sizeof(X), alignof(X))) X(std::forward<Args>(args)...);
-    Adopt(record, object, [](void* owned) noexcept { static_cast<X*>(owned)->~X(); });
-    return std::shared_ptr<X>(shared_from_this(), object);
+  static std::shared_ptr<X> MakeShared(const std::shared_ptr<ReflectionStorage>& storage, Args&&... args) {
+    // The object's record sits in front of it; it is linked only once the object exists.
+    constexpr std::size_t offset = (sizeof(Owned) + alignof(X) - 1) / alignof(X) * alignof(X);
+    constexpr std::size_t alignment = alignof(X) > alignof(Owned) ? alignof(X) : alignof(Owned);
+    unsigned char* memory = static_cast<unsigned char*>(storage->Allocate(offset + sizeof(X), alignment));
+    X* object = new (memory + offset) X(std::forward<Args>(args)...);
+    storage->Adopt(reinterpret_cast<Owned*>(memory), object, [](void* owned) noexcept { static_cast<X*>(owned)->~X(); });
+    return std::shared_ptr<X>(storage, object);
   }
 
   /// Bytes taken from the blocks so far (alignment included).
@@ -54,8 +57,16 @@ class TARV_PLATFORM_API ReflectionStorage : public std::enable_shared_from_this<
   };
   struct Block;
 
-  void* Allocate(std::size_t size, std::size_t alignment);
-  Owned* NewRecord();
+  /// `size` bytes aligned to `alignment`, a power of two; the common case stays inline.
+  void* Allocate(std::size_t size, std::size_t alignment) {
+    const std::size_t padding = static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(next_)) & (alignment - 1);
+    if (padding + size > static_cast<std::size_t>(end_ - next_)) return AllocateInNewBlock(size, alignment);
+    unsigned char* memory = next_ + padding;
+    next_ = memory + size;
+    used_ += padding + size;
+    return memory;
+  }
+  void* AllocateInNewBlock(std::size_t size, std::size_t alignment);
   void Adopt(Owned* record, void* object, void (*destroy)(void*) noexcept);
 
   // Sized so that the storage with its shared count, and each further block, stays within the
