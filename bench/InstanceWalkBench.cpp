@@ -10,40 +10,18 @@
 #include <utility>
 #include <vector>
 
-#include "TarvCore/ASession.h"
-#include "TarvCore/Document.h"
-#include "TarvCore/Session.h"
-#include "TarvCore/SessionMgr.h"
-#include "TarvQex/QEXContent.h"
+#include "BenchSession.h"
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "commands/document/GetInstanceChildren.h"
 #include "commands/document/GetInstances.h"
-#include "module/CommandFactories.h"
 
 namespace {
 
+using bench::BenchSession;
 using Tarv::Qex::VizInstanceHolder;
 using VizBridgeZolQex::VizProductStructure;
 using VizBridgeZolQex::VizPSEntry;
-
-// A session whose document holds `productStructure` as its QEX content, for one benchmark.
-class BenchSession {
- public:
-  explicit BenchSession(std::unique_ptr<VizProductStructure> productStructure) {
-    TarvCore::Session* session = TarvCore::SessionMgr::Instance().OpenSession();
-    auto content = std::make_unique<Tarv::Qex::QEXContent>();
-    productStructure_ = content->SetProductStructure(std::move(productStructure));
-    session->Document()->SetContent(std::move(content));
-  }
-  ~BenchSession() { TarvCore::SessionMgr::Instance().CloseSession(); }
-  BenchSession(const BenchSession&) = delete;
-  BenchSession& operator=(const BenchSession&) = delete;
-  VizProductStructure& ProductStructure() { return *productStructure_; }
-
- private:
-  VizProductStructure* productStructure_;
-};
 
 VizPSEntry* NewEntry(VizProductStructure& productStructure, std::size_t number, bool part) {
   VizPSEntry* entry = productStructure.CreateEntry();
@@ -101,17 +79,7 @@ void PlainWalk(const std::vector<VizPSEntry*>& roots, std::size_t count, std::ve
   }
 }
 
-void BM_GetInstances(benchmark::State& state) {
-  const auto count = static_cast<std::size_t>(state.range(0));
-  BenchSession session(MakeForest(count));
-  for (auto _ : state) {
-    std::shared_ptr<CommandBase> command = Tarv::Qex::CreateCommand<Tarv::Qex::GetInstances>();
-    command->Run();
-    benchmark::DoNotOptimize(command.get());
-  }
-  state.SetComplexityN(state.range(0));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
+void BM_GetInstances(benchmark::State& state) { bench::TimeFreshCommand<Tarv::Qex::GetInstances>(state, MakeForest); }
 
 void BM_PlainWalkAll(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));

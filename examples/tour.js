@@ -63,6 +63,49 @@ try {
   print("the root has no colour: " + e.message);
 }
 
+// Graphical elements are VizElement values: toString() is their dump, .refid their reference.
+heading("Visualization data");
+QEX.GetVizCaptures().forEach(function (capture) { print("capture: " + capture); });
+QEX.GetVizViews(10).forEach(function (view) { print("view of reference 10: " + view); });
+var pmis = QEX.GetVizPMIList();
+print("graphical PMI: " + pmis.length + ", of reference 21: " + QEX.GetVizPMIList({refid: 21}).length);
+QEX.GetVizGeometry(40).forEach(function (element) { print("sensor geometry: " + element); });
+print("geometry of all references: " + QEX.GetVizGeometry().length + " element(s)");
+print(QEX.GetVizDataReport());
+print("statistics of reference 10 (meshes, wires, PMI, faces, polygons, triangles, edges, texts): " +
+      QEX.GetVizDataStatistics(10).join(", "));
+
+heading("PMI");
+print("mechanical IDs: " + QEX.GetMechanicalIDs().join(", "));
+print("semantic records: " + QEX.GetSemanticPMIList().join(", "));
+// The PMI in list order: DIM-1, DAT-A and NOTE-1 of reference 10, DIM-1 and SURF-1 of reference
+// 21. Only reference 21's container holds a record for NOTE-1; SURF-1's has no attributes.
+[0, 2, 4].forEach(function (index) {
+  print("semantic record of PMI " + index + ":");
+  QEX.GetSemanticPMI(pmis[index]).forEach(function (line) { print("  " + line); });
+});
+print("highlighting DIM-1 (the first of two): " + QEX.HighlightPMI("DIM-1").join(", "));
+try {
+  QEX.HighlightPMI("dim-1");
+} catch (e) {
+  print("mechanical IDs are case-sensitive: " + e.message.trim());
+}
+
+// A pick takes a QEXPickRay value, or a point, a direction and an aperture, or nothing: then
+// the session's interactive ray, which Host.setPickRay stands in for here.
+heading("Picking");
+var alongBolt = QEXPickRay([10, -50, 34], [0, 1, 0], 0.5);  // along the first bolt's thread
+print("element: " + QEX.PickVizElement(alongBolt));
+var picked = QEX.PickVizInstance(alongBolt);
+print("instance: " + QEX.GetInstanceName(picked) + ", path " + QEX.GetInstanceID(picked));
+print("by point, direction and aperture: " +
+      QEX.GetInstanceID(QEX.PickVizInstance([55, -50, 31], [0, 105, -1], 0)));  // onto an impeller
+print("a ray past the pump: " + QEX.PickVizElement([500, 500, 500], [0, 0, 1], 0));
+Host.setPickRay([90.3, -50, 34], [0, 1, 0]);  // beside the second bolt's thread
+print("the session's ray, aperture 0.5: " + QEX.GetInstanceID(QEX.PickVizInstance({aperture: 0.5})));
+Host.setPickRay(null);
+print("no session ray, the default one: " + QEX.PickVizElement());
+
 heading("Policy options");
 var stl = QEX.Policy.Export.STL;
 print("STL save mode: " + stl.GetSaveMode());

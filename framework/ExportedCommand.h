@@ -18,15 +18,20 @@
 
 /// The factory, the private constructor (which registers the reflection information), the
 /// destructor and the private overrides. The class defines RegisterReflectionInfo() and RunImpl().
-#define QEX_EXPORTED_COMMAND(Class)          \
- public:                                     \
-  static CommandBase* CreateCommandObject(); \
-  ~Class() override;                         \
-                                             \
- private:                                    \
-  Class();                                   \
-  void RegisterReflectionInfo();             \
-  void RunImpl() override;                   \
+#define QEX_EXPORTED_COMMAND(Class)     \
+  QEX_EXPORTED_COMMAND_RUN_BY_BASE(Class) \
+  void RunImpl() override;
+
+/// The same for a command whose base class implements RunImpl(): it defines only
+/// RegisterReflectionInfo() and the operations that its base's run calls.
+#define QEX_EXPORTED_COMMAND_RUN_BY_BASE(Class) \
+ public:                                        \
+  static CommandBase* CreateCommandObject();    \
+  ~Class() override;                            \
+                                                \
+ private:                                       \
+  Class();                                      \
+  void RegisterReflectionInfo();                \
   std::uint64_t SizeOfImpl() const override;
 
 #define QEX_DEFINE_EXPORTED_COMMAND(Class)                          \

@@ -2,6 +2,7 @@
 
 #include "EngineBoundary.h"
 #include "EngineOps.h"
+#include "PickRays.h"
 #include "TarvCore/SessionMgr.h"
 
 namespace qexhost {
@@ -24,6 +25,8 @@ void PushHostObject(duk_context* ctx, const std::vector<std::string>& args) {
   engine::PutProperty(ctx, host, "openSession");
   engine::PushFunction(ctx, &engine::NativeFunction<&CloseSession>, 0);
   engine::PutProperty(ctx, host, "closeSession");
+  engine::PushFunction(ctx, &engine::NativeFunction<&SetSessionPickRay>, DUK_VARARGS);
+  engine::PutProperty(ctx, host, "setPickRay");
 }
 
 }  // namespace qexhost

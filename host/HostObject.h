@@ -3,6 +3,7 @@
 ///   Host.args            the script's arguments (strings)
 ///   Host.openSession()   closes the current session, if any, and opens a new one
 ///   Host.closeSession()  closes the current session, if any
+///   Host.setPickRay(...) gives the session its interactive pick ray or takes it away (PickRays.h)
 #include <duktape.h>
 
 #include <string>

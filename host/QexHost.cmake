@@ -10,6 +10,8 @@ list(REMOVE_ITEM QEX_HOST_LIBRARY_SOURCES ${QEX_HOST_MAIN})
 
 add_library(qex_host STATIC ${QEX_HOST_LIBRARY_SOURCES})
 target_include_directories(qex_host PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+# The module's public headers, for the layout of the values that scripts build (no linking).
+target_include_directories(qex_host PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(qex_host PUBLIC TarvPlatform qex_duktape PRIVATE nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS}
                                                                       qex_warnings)
 

@@ -13,6 +13,7 @@
 #include "EngineOps.h"
 #include "HostObject.h"
 #include "ModuleBinding.h"
+#include "PickRays.h"
 
 namespace qexhost {
 
@@ -58,6 +59,8 @@ ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std:
     duk_push_global_object(ctx_);
     engine::PushFunction(ctx_, &engine::NativeFunction<&Print>, DUK_VARARGS);
     engine::PutProperty(ctx_, -2, "print");
+    engine::PushFunction(ctx_, &engine::NativeFunction<&ConstructPickRay>, DUK_VARARGS);
+    engine::PutProperty(ctx_, -2, "QEXPickRay");
     PushHostObject(ctx_, args);
     engine::PutProperty(ctx_, -2, "Host");
     duk_pop(ctx_);

@@ -1,10 +1,14 @@
 #include "TarvCore/Renderer3D.h"
 
 #include "TarvCore/LogText.h"
+#include "TarvQex/ShownElements.h"
 
 namespace TarvCore {
 
-Renderer3D::Renderer3D(SharedCallLog log) : m_log(log ? std::move(log) : std::make_shared<CallLog>()) {}
+Renderer3D::Renderer3D(SharedCallLog log, const Document* document)
+    : m_log(log ? std::move(log) : std::make_shared<CallLog>()), m_document(document)
+{
+}
 Renderer3D::~Renderer3D() = default;
 
 bool Renderer3D::EntityToRenderId(const ZOLVizCore::EntityId& entity, ZOLVizCore::RenderId& renderId)
@@ -12,7 +16,7 @@ bool Renderer3D::EntityToRenderId(const ZOLVizCore::EntityId& entity, ZOLVizCore
     m_log->Add("Renderer3D::EntityToRenderId(" + detail::IdText(entity) + ")");
     const auto found = m_entities.find(entity);
     if (found == m_entities.end())
-        return false;
+        return m_document != nullptr && Tarv::Qex::FindRenderIdOfEntity(*m_document, entity, renderId);
     renderId = found->second;
     return true;
 }
@@ -29,6 +33,8 @@ bool Renderer3D::GetRelatedRenderIds(const ZOLVizCore::RenderId& renderId, std::
     }
     if (!renderId.IsValid())
         return false;
+    if (m_document != nullptr && Tarv::Qex::FindRelatedRenderIds(*m_document, renderId, related))
+        return true;
     related.assign(1, renderId);
     return true;
 }
@@ -39,6 +45,9 @@ std::wstring Renderer3D::GetTooltip(const ZOLVizCore::RenderId& renderId)
     const auto found = m_tooltips.find(renderId);
     if (found != m_tooltips.end())
         return found->second;
+    std::wstring shown;
+    if (m_document != nullptr && Tarv::Qex::FindTooltip(*m_document, renderId, shown))
+        return shown;
     return L"RenderId " + (renderId.IsValid() ? std::to_wstring(renderId.GetValue()) : std::wstring(L"-"));
 }
 

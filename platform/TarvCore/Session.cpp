@@ -12,7 +12,7 @@ namespace TarvCore {
 
 Session::Session()
     : m_log(std::make_shared<CallLog>()), m_document(std::make_unique<TarvCore::Document>()),
-      m_renderer(std::make_unique<Renderer>(m_log)), m_renderer3D(std::make_unique<Renderer3D>(m_log)),
+      m_renderer(std::make_unique<Renderer>(m_log)), m_renderer3D(std::make_unique<Renderer3D>(m_log, m_document.get())),
       m_view(std::make_unique<View3D>(m_log))
 {
 }

@@ -39,8 +39,10 @@ public:
     /// the ray crosses one of its triangles; an edge or a point counts when it lies within the
     /// aperture of the ray. Suppressed and hidden instances and hidden elements are not hit.
     /// False, with both pointers untouched, when nothing is hit or the direction is zero.
-    bool PickVisual(const ZOLVizCore::Ray& ray, ZOLVizCore::VizElement*& element,
-                    VizBridgeZolQex::VizPSEntry*& entry) const;
+    /// Virtual, so that a test can stand in for hits that the geometry here never yields (an
+    /// element without its instance, an instance alone).
+    virtual bool PickVisual(const ZOLVizCore::Ray& ray, ZOLVizCore::VizElement*& element,
+                            VizBridgeZolQex::VizPSEntry*& entry) const;
 
     /// Makes the product structure current (null: none); the former one is kept alive.
     VizBridgeZolQex::VizProductStructure* SetProductStructure(std::unique_ptr<VizBridgeZolQex::VizProductStructure> ps);

@@ -18,7 +18,10 @@ public:
     T* Add(std::unique_ptr<T> item)
     {
         T* raw = item.get();
-        m_items.reserve(m_items.size() + 1);
+        // Room first, so that a failed allocation leaves the item with its caller. Growing
+        // geometrically keeps a long run of additions linear.
+        if (m_items.size() == m_items.capacity())
+            m_items.reserve(m_items.capacity() < 8 ? 8 : 2 * m_items.capacity());
         if (item)
             m_owned.push_back(std::move(item));
         m_items.push_back(raw);

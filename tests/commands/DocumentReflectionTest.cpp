@@ -12,6 +12,7 @@
 #include "commands/document/DocumentCommands.h"
 #include "module/CommandFactories.h"
 #include "support/QexCommandCall.h"
+#include "types/VizElementType.h"
 #include "types/VizInstanceType.h"
 #include "types/VizVectorTypes.h"
 
@@ -27,6 +28,7 @@ struct ExpectedProperty {
   std::wstring description;
   PropertyBase::InOutType direction;
   PropertyBase::ArgRequirement requirement;
+  std::wstring detailedDescription;
 };
 
 struct ExpectedCommand {
@@ -37,11 +39,24 @@ struct ExpectedCommand {
 };
 
 ExpectedProperty In(std::string name, const std::string& type, std::wstring description,
-                    PropertyBase::ArgRequirement requirement = PropertyBase::Required) {
-  return {std::move(name), type, std::move(description), PropertyBase::In, requirement};
+                    PropertyBase::ArgRequirement requirement = PropertyBase::Required,
+                    std::wstring detailedDescription = CommandBase::EMPTY_DETAILED_DESCRIPTION) {
+  return {std::move(name), type, std::move(description), PropertyBase::In, requirement,
+          std::move(detailedDescription)};
 }
 ExpectedProperty Result(const std::string& type, std::wstring description) {
-  return {"returnValue", type, std::move(description), PropertyBase::Out, PropertyBase::Required};
+  return {"returnValue", type, std::move(description), PropertyBase::Out, PropertyBase::Required,
+          CommandBase::EMPTY_DETAILED_DESCRIPTION};
+}
+
+// A listing of VizElement values by an optional "refid".
+ExpectedCommand Listing(std::string script, std::wstring description, std::wstring refid, std::wstring details,
+                        std::wstring result, std::vector<std::string> arguments) {
+  return {std::move(script),
+          std::move(description),
+          {In("refid", IntType::GetName(), std::move(refid), PropertyBase::Optional, std::move(details)),
+           Result(Tarv::Qex::VectorOfVizElementType::GetName(), std::move(result))},
+          std::move(arguments)};
 }
 
 // One instance query: its "instance" argument and its result.
@@ -64,6 +79,7 @@ std::vector<ExpectedCommand> ExpectedCommands() {
   const std::string number = IntType::GetName();
   const std::string instances = VectorOfVizInstanceType::GetName();
   const std::string ids = VectorOfIntType::GetName();
+  const std::string texts = VectorOfWStringType::GetName();
   return {
       {"LoadPS",
        L"Loads Product Structure Information from file. Will not import any part reference data.",
@@ -128,6 +144,52 @@ std::vector<ExpectedCommand> ExpectedCommands() {
       Plain("GetImportedReferences",
             L"Returns a list of the Reference IDs which have been imported (BREP or Visu) in the Product Structure.",
             ids, L"A list containing the reference IDs in the product structure."),
+      Listing("GetVizCaptures",
+              L"Returns a list of Captures associated with the input Reference in the Product Structure.",
+              L"The Reference ID.",
+              L"If not specified, returns all Views in the Product Structure. A value of 0 indicates Root level.",
+              L"A list of Captures.", {"refid"}),
+      Listing("GetVizViews", L"Returns a list of Views associated with the input Reference in the Product Structure.",
+              L"The Reference ID.",
+              L"If not specified, returns all Views in the Product Structure. A value of 0 indicates Root level.",
+              L"A list of Views.", {"refid"}),
+      Listing("GetVizPMIList", L"Returns a list of the graphical PMI elements contained in the Product Structure.",
+              L"The Reference ID; if not specified, returns information from all References in the Product Structure.",
+              L"", L"A list of VizElements (generic graphic elements of PS).", {}),
+      Listing("GetVizGeometry",
+              L"Returns a list of graphical data elements (mesh, wire, pointset) associated with the input Reference.",
+              L"The Reference ID in the Product Structure; if not specified, returns elements from all references.",
+              L"", L"A list of graphical data elements (Mesh, Wire, PointSet).", {"refid"}),
+      Plain("GetMechanicalIDs", L"Returns a list of the Mechanical IDs for all PMI in the Product Structure.", texts,
+            L"A list of Mechanical IDs."),
+      Plain("GetSemanticPMIList", L"Returns a list of the IDs of the semantic PMI contained in the Product Structure.",
+            texts, L"A list of IDs."),
+      {"GetSemanticPMI",
+       L"Returns a list of the semantic PMI associated with the input VizElement.",
+       {In("vizelem", Tarv::Qex::VizElementType::GetName(), L"The Viz Element whose PMI to get."),
+        Result(texts, L"A list of strings containing the semantic PMI data.")},
+       {"vizelem"}},
+      {"HighlightPMI",
+       L"Highlights PMI associated with Mechanical IDs.",
+       {In("mechID", text, L"The mechanical ID of the PMI to highlight."),
+        Result(texts, L"Tooltip information of highlighted PMI.")},
+       {"mechID"}},
+      {"GetVizDataReport",
+       L"Returns a report of the imported Visual Data of the Product Structure.",
+       {In("refid", number,
+           L"The Reference ID; if not specified, returns information from all References in the Product Structure.",
+           PropertyBase::Optional),
+        Result(text, L"A text report.")},
+       {"refid"}},
+      {"GetVizDataStatistics",
+       L"Returns Visual Data information such as the number of meshes, wires, PMI, faces, polygons, triangles, edges, "
+       L"and text that was imported in the Product Structure.",
+       {In("refid", number,
+           L"The Reference ID; if not specified, returns information for all References in the Product Structure.",
+           PropertyBase::Optional),
+        Result(ids, L"A list containing the number of meshes, wires, PMI, faces, polygons, triangles, edges, and text "
+                    L"of the specified Reference or Product Structure.")},
+       {"refid"}},
   };
 }
 
@@ -145,7 +207,7 @@ TEST(DocumentReflection, EachCommandRegistersItsNamesTextsPropertiesAndArgumentL
       EXPECT_EQ(actual.name, property.name);
       EXPECT_EQ(actual.typeName, property.typeName);
       EXPECT_EQ(actual.description, property.description);
-      EXPECT_EQ(actual.detailedDescription, CommandBase::EMPTY_DETAILED_DESCRIPTION);
+      EXPECT_EQ(actual.detailedDescription, property.detailedDescription);
       EXPECT_EQ(actual.direction, property.direction);
       EXPECT_EQ(actual.requirement, property.requirement);
     }
@@ -165,6 +227,11 @@ TEST(DocumentReflection, EachFamilyReportsTheSizeOfTheCommandsOwnClass) {
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetMissingFiles>()->SizeOf(), sizeof(Tarv::Qex::GetMissingFiles));
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetInstances>()->SizeOf(), sizeof(Tarv::Qex::GetInstances));
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::LoadPS>()->SizeOf(), sizeof(Tarv::Qex::LoadPS));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetVizGeometry>()->SizeOf(), sizeof(Tarv::Qex::GetVizGeometry));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetSemanticPMIList>()->SizeOf(),
+            sizeof(Tarv::Qex::GetSemanticPMIList));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetVisualizationStatistics>()->SizeOf(),
+            sizeof(Tarv::Qex::GetVisualizationStatistics));
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "TarvCore/PluginManager.h"
 #include "TarvCore/Settings.h"
 #include "TarvQex/QEXPluginOptions.h"
-#include "ZOLCommandsInfra/WarningLog.h"
 #include "ZOLQex/ZOLQexMultiProcess.h"
 #include "support/ScopedSession.h"
+#include "support/WarningCapture.h"
 
 namespace {
 
@@ -21,20 +21,7 @@ using Tarv::Qex::QEXPluginOptions;
 
 TarvCore::Settings& Settings() { return *TarvCore::Settings::Current(); }
 
-/// Collects the framework's warnings while it lives.
-class WarningCapture {
- public:
-  WarningCapture()
-      : previous_(ZOLWarningLog::SetSink([this](const std::wstring& text, int level) { warnings_.push_back({text, level}); })) {}
-  ~WarningCapture() { ZOLWarningLog::SetSink(previous_); }
-  WarningCapture(const WarningCapture&) = delete;
-  WarningCapture& operator=(const WarningCapture&) = delete;
-  const std::vector<std::pair<std::wstring, int>>& Warnings() const { return warnings_; }
-
- private:
-  std::vector<std::pair<std::wstring, int>> warnings_;
-  ZOLWarningLog::Sink previous_;
-};
+using support::WarningCapture;
 
 class LoadingOptions : public PolicyCommandTest {
  protected:

@@ -68,6 +68,7 @@ qex_e2e(fixture_list_json FIXTURE ARGS --list --json)
 qex_e2e(tour SCRIPT examples/tour.js)
 qex_e2e(document_values)
 qex_e2e(policy_options)
+qex_e2e(visualization)
 qex_e2e(list_commands ARGS --list SECTIONS
   QEX.GetInstances
   QEX.GetInstanceChildren
@@ -75,3 +76,4 @@ qex_e2e(list_commands ARGS --list SECTIONS
   QEX.GetBREPStatistics
   QEX.Policy.Export.STL.SetSaveMode
   QEX.Policy.Import.Creo.SetPaths)
+qex_e2e(pick_commands)

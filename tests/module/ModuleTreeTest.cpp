@@ -62,25 +62,25 @@ const ExpectedCommand kCommands[] = {
     {"QEX_Commands", "GetInstanceReferenceName", false},  // GetInstanceReferenceName
     {"QEX_Commands", "GetInstances", true},  // GetInstances
     {"QEX_Commands", "GetInstanceTransform", false},  // GetInstanceTransform
-    // {"QEX_Commands", "GetMechanicalIDs", false},  // GetMechanicalIDs
+    {"QEX_Commands", "GetMechanicalIDs", false},  // GetMechanicalIDs
     {"QEX_Commands", "GetMissingFiles", false},  // GetMissingFiles
     {"QEX_Commands", "GetModeler", false},  // GetModeler
     {"QEX_Commands", "GetProductName", false},  // GetProductName
     {"QEX_Commands", "GetReferenceName", false},  // GetReferenceName
     {"QEX_Commands", "GetReferences", false},  // GetReferences
-    // {"QEX_Commands", "GetSemanticPMI", false},  // GetSemanticPMI
-    // {"QEX_Commands", "GetSemanticPMIList", false},  // GetSemanticPMIList
-    // {"QEX_Commands", "GetVizDataReport", true},  // GetVisualizationReport
-    // {"QEX_Commands", "GetVizDataStatistics", true},  // GetVisualizationStatistics
-    // {"QEX_Commands", "GetVizCaptures", true},  // GetVizCaptures
-    // {"QEX_Commands", "GetVizPMIList", true},  // GetVizPMIList
-    // {"QEX_Commands", "GetVizViews", true},  // GetVizViews
+    {"QEX_Commands", "GetSemanticPMI", false},  // GetSemanticPMI
+    {"QEX_Commands", "GetSemanticPMIList", false},  // GetSemanticPMIList
+    {"QEX_Commands", "GetVizDataReport", true},  // GetVisualizationReport
+    {"QEX_Commands", "GetVizDataStatistics", true},  // GetVisualizationStatistics
+    {"QEX_Commands", "GetVizCaptures", true},  // GetVizCaptures
+    {"QEX_Commands", "GetVizPMIList", true},  // GetVizPMIList
+    {"QEX_Commands", "GetVizViews", true},  // GetVizViews
     // {"QEX_Commands", "HideAnnotationView", false},  // HideAnnotationView
-    // {"QEX_Commands", "HighlightPMI", false},  // HighlightPMI
+    {"QEX_Commands", "HighlightPMI", false},  // HighlightPMI
     {"QEX_Commands", "IsBREPLoaded", false},  // IsBREPLoaded
     {"QEX_Commands", "LoadPS", false},  // LoadPS
-    // {"QEX_Commands", "PickVizElement", false},  // PickVizElement
-    // {"QEX_Commands", "PickVizInstance", false},  // PickVizInstance
+    {"QEX_Commands", "PickVizElement", false},  // PickVizElement
+    {"QEX_Commands", "PickVizInstance", false},  // PickVizInstance
     {"QEX_Commands", "ProductStructureToString", false},  // ProductStructureToString
     // {"QEX_Commands", "SaveReferenceAsPart", false},  // SaveReferenceAsPart
     {"QEX_Commands", "SetDynamicLoad", false},  // SetDynamicLoad
@@ -102,7 +102,7 @@ const ExpectedCommand kCommands[] = {
     {"QEX_Commands", "GetInstanceIsSuppressed", false},  // GetInstanceIsSuppressed
     {"QEX_Commands", "GetInstanceIsPart", false},  // GetInstanceIsPart
     // {"QEX_Commands", "HighlightInstance", false},  // HighlightInstance
-    // {"QEX_Commands", "GetVizGeometry", true},  // GetVizGeometry
+    {"QEX_Commands", "GetVizGeometry", true},  // GetVizGeometry
     // {"QEX_Commands", "GetVizGeometryHidden", false},  // GetVizGeometryHidden
     // {"QEX_Commands", "SetVizGeometryHidden", false},  // SetVizGeometryHidden
     {"QEX_Policy_Commands", "ShowPolicy", false},  // ShowPolicy

@@ -166,6 +166,23 @@ TEST_F(ExampleDocument, PMICaptureViewsAndSemanticRecords)
     EXPECT_FALSE(pmi->GetSemanticPMI(L"NOTE-1", record));
 }
 
+// The second PMI container repeats a mechanical ID, draws with MRB DW lists and holds a record
+// without attributes and one for a PMI of the first container.
+TEST_F(ExampleDocument, ASecondPMIContainerOfTheShaft)
+{
+    const ZOLVizCore::VizPMIContainer* shaft = ps->GetAllVizPMIContainers().at(21);
+    EXPECT_EQ(shaft->GetRefID(), 21);
+    ASSERT_EQ(shaft->GetVizPMIs().size(), 2u);
+    EXPECT_EQ(shaft->GetVizPMIs()[0]->GetMechanicalID(), L"DIM-1");
+    EXPECT_EQ(shaft->GetVizMRBDWMeshes().size(), 1u);
+    EXPECT_EQ(shaft->GetVizMRBDWWires().size(), 1u);
+    ZOLVizCore::SemanticPMI* record = nullptr;
+    ASSERT_TRUE(shaft->GetSemanticPMI(L"SURF-1", record));
+    EXPECT_TRUE(record->attributes.empty());
+    EXPECT_TRUE(shaft->GetSemanticPMI(L"NOTE-1", record));
+    EXPECT_EQ(record->id, L"SEM-NOTE-1");
+}
+
 TEST_F(ExampleDocument, BRepCountsThroughTheModelerServices)
 {
     const auto& parts = ps->GetAllVizPartContainers();

@@ -167,4 +167,66 @@ TEST_F(PickVisualTest, PMIGeometryIsHit)
     EXPECT_EQ(Pick(above, down).element, pmi);
 }
 
+// Each kind of geometry, placed four levels down below translated assemblies, is hit where
+// the placements put it in the world; a ray that passes all of them hits nothing.
+class PickAtDepth : public PickVisualTest {
+protected:
+    // Top -> Middle (moved by (0, 0, 100)) -> Lower (moved by (1000, 0, 0)) -> one instance per
+    // kind, each moved along y to a lane of its own (y 0, 100, 200, 300).
+    void SetUp() override
+    {
+        builder.Root(L"Top").Child(L"Middle").Translate(0, 0, 100).Child(L"Lower").Translate(1000, 0, 0)
+            .Child(L"Meshed").Viz(1).Up()
+            .Child(L"Wired").Viz(2).Translate(0, 100, 0).Up()
+            .Child(L"Dotted").Viz(3).Translate(0, 200, 0).Up()
+            .Child(L"Annotated").PMI(4).Translate(0, 300, 0).Up();
+        mesh = builder.VizContainer(1).AddMesh(support::SquareMesh(0, 0, 10, 10, 0));
+        wire = builder.VizContainer(2).AddWire(support::LineWire({0, 5, 0}, {10, 5, 0}));
+        points = builder.VizContainer(3).AddPointSet(support::Points({{5, 5, 0}}));
+        pmi = builder.PMIContainer(4).AddPMI(support::TrianglePMI(L"P", {0, 0, 0}, {10, 0, 0}, {0, 10, 0}));
+    }
+
+    ZOLVizCore::VizMesh* mesh = nullptr;
+    ZOLVizCore::VizWire* wire = nullptr;
+    ZOLVizCore::VizPointSet* points = nullptr;
+    ZOLVizCore::VizPMI* pmi = nullptr;
+};
+
+TEST_F(PickAtDepth, EachKindIsHitInTheWorldWithItsInstance)
+{
+    struct Row {
+        const wchar_t* instance;
+        double y; // the lane's world y, plus 3 to lie inside each shape
+        ZOLVizCore::VizElement* element;
+    };
+    const Row rows[] = {{L"Meshed", 3, mesh}, {L"Wired", 105, wire}, {L"Dotted", 205, points}, {L"Annotated", 303, pmi}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "y " << row.y);
+        const double x = row.element == points ? 1005 : 1003; // the point set is one point at x 5
+        const double above[3] = {x, row.y, 150};
+        const PickResult result = Pick(above, down, 0.5);
+        EXPECT_TRUE(result.hit);
+        EXPECT_EQ(result.element, row.element);
+        ASSERT_NE(result.entry, nullptr);
+        EXPECT_EQ(result.entry->GetInstanceName(), row.instance);
+        const double local[3] = {x - 1000, row.y, 150}; // where it would be without Lower's placement
+        EXPECT_FALSE(Pick(local, down, 0.5).hit);
+    }
+}
+
+TEST_F(PickAtDepth, ARayPastEverythingGivesNoElementAndNoEntry)
+{
+    const double beside[3] = {1050, 150, 150}; // between the lanes, beyond their x
+    const PickResult downward = Pick(beside, down, 1.0);
+    EXPECT_FALSE(downward.hit);
+    EXPECT_EQ(downward.element, nullptr);
+    EXPECT_EQ(downward.entry, nullptr);
+    const double alongLanes[3] = {1050, -50, 100}; // parallel to the lanes, 40 beyond their end
+    const double ahead[3] = {0, 1, 0};
+    EXPECT_FALSE(Pick(alongLanes, ahead, 1.0).hit);
+    const double underLanes[3] = {1005, -50, 99}; // under the lanes, 1 below them
+    EXPECT_FALSE(Pick(underLanes, ahead, 0.5).hit);
+    EXPECT_TRUE(Pick(underLanes, ahead, 1.5).hit); // the wire and the point lie 1 above it
+}
+
 } // namespace

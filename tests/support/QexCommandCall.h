@@ -25,6 +25,10 @@ class QexCommandCall {
   std::shared_ptr<WeakValue> operator()(const std::string& scriptName, const CommandCall& call = {}) const {
     return CommandInvoker::Invoke(*root_, "QEX", scriptName, call);
   }
+  /// The command object, filled from `call` but not run: for several runs of one object.
+  std::shared_ptr<CommandBase> Prepare(const std::string& scriptName, const CommandCall& call = {}) const {
+    return CommandInvoker::Prepare(CommandInvoker::FindCommand(*root_, scriptName), call);
+  }
   const ZOLStrongModule& Root() const { return *root_; }
 
  private:
@@ -37,6 +41,13 @@ T Read(const std::shared_ptr<WeakValue>& value) {
   T out{};
   EXPECT_TRUE(value && TypeT::Extract(*value, out)) << "result is not a " << TypeT::GetName();
   return out;
+}
+
+/// A command object's "returnValue", read through its property.
+inline std::shared_ptr<WeakValue> ResultOf(CommandBase& command) {
+  std::shared_ptr<WeakValue> result;
+  command.GetReflectionInfo().GetProperties().GetPropertyValue("returnValue", result);
+  return result;
 }
 
 /// The kinds of failure that the commands report.

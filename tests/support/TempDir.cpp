@@ -37,8 +37,7 @@ std::wstring TempDir::Write(const std::string& name, const std::string& text) co
 
 std::wstring ExampleFile(const std::string& name)
 {
-    // This source sits in tests/support; the examples are two levels up.
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" / name).wstring();
+    return (std::filesystem::path(QEX_EXAMPLES_DIR) / name).wstring();
 }
 
 } // namespace support

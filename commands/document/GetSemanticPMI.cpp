@@ -1,0 +1,51 @@
+#include "commands/document/GetSemanticPMI.h"
+
+#include <stdexcept>
+
+#include "ZOLCommands/VectorTypes.h"
+#include "ZOLVizCore/VizPMIContainer.h"
+#include "ZOLVizQex/VizProductStructure.h"
+#include "framework/MessageException.h"
+#include "framework/WideNarrow.h"
+#include "types/VizElementType.h"
+
+namespace Tarv::Qex {
+
+QEX_DEFINE_EXPORTED_COMMAND(GetSemanticPMI)
+QEX_DEFINE_EXPORTED_PROPERTY(GetSemanticPMI, VizElementHolder, VizElem, vizelem_)
+QEX_DEFINE_EXPORTED_PROPERTY(GetSemanticPMI, std::vector<std::wstring>, ReturnValue, returnValue_)
+
+void GetSemanticPMI::RegisterReflectionInfo() {
+  RegisterCommandInfo("GetSemanticPMI", L"Returns a list of the semantic PMI associated with the input VizElement.");
+  QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, VizElem, "vizelem", L"The Viz Element whose PMI to get.",
+                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
+  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfWStringType,
+                      L"A list of strings containing the semantic PMI data.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {"vizelem"});
+}
+
+// The record comes from the first PMI container (in key order) that has one for the PMI's
+// mechanical ID, whichever container the holder names.
+void GetSemanticPMI::RunImpl() {
+  const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
+  if (!vizelem_.element) throw std::runtime_error("Input not a VizElement.");
+  const auto* pmi = vizelem_.element->GetTypeID() == "PMI" ? dynamic_cast<const ZOLVizCore::VizPMI*>(vizelem_.element)
+                                                           : nullptr;
+  if (!pmi) throw MessageException("Not a PMI");
+  const std::wstring mechanicalId = pmi->GetMechanicalID();
+
+  ZOLVizCore::SemanticPMI* record = nullptr;
+  for (const auto& keyed : productStructure.GetAllVizPMIContainers()) {
+    if (!keyed.second) continue;
+    keyed.second->GetSemanticPMI(mechanicalId, record);
+    if (record) break;
+  }
+  if (!record) throw std::runtime_error("Could not find semantic PMI with ID \"" + NarrowLowByte(mechanicalId) + "\"\n");
+
+  returnValue_.push_back(L"ID - " + record->id);
+  returnValue_.push_back(L"Name - " + record->name);
+  returnValue_.push_back(L"Label - " + record->label);
+  for (const auto& [key, value] : record->attributes) returnValue_.push_back(key + L" - " + value);
+}
+
+}  // namespace Tarv::Qex

@@ -1,0 +1,24 @@
+#include "commands/document/VisualizationCounts.h"
+
+#include "commands/document/VisualizationCountMembers.h"
+
+namespace Tarv::Qex {
+
+void GetVisualizationReportRow::Build(const VisualizationCounters& counters, int referenceId,
+                                      const VizBridgeZolQex::VizProductStructure& productStructure, Result& result) {
+  result = L"VisuData Report : Product Structure : " + productStructure.GetProductName() + L" - Reference " +
+           std::to_wstring(referenceId) + L"\n";
+  ForEachVisualizationCount(counters, [&result](const wchar_t* label, int count) {
+    result += L"\tNumber of " + std::wstring(label) + L" " + std::to_wstring(count) + L"\n";
+  });
+}
+
+void GetVisualizationStatisticsRow::Build(const VisualizationCounters& counters, int,
+                                          const VizBridgeZolQex::VizProductStructure&, Result& result) {
+  ForEachVisualizationCount(counters, [&result](const wchar_t*, int count) { result.push_back(count); });
+}
+
+QEX_DEFINE_FAMILY_INSTANCE(GetVisualizationReport, VisualizationCount, GetVisualizationReportRow)
+QEX_DEFINE_FAMILY_INSTANCE(GetVisualizationStatistics, VisualizationCount, GetVisualizationStatisticsRow)
+
+}  // namespace Tarv::Qex

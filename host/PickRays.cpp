@@ -1,0 +1,98 @@
+#include "PickRays.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "EngineBoundary.h"
+#include "EngineOps.h"
+#include "TarvCore/Session.h"
+#include "TarvCore/SessionMgr.h"
+#include "ValueObjects.h"
+#include "ZOLCommandsInfra/StrongTypeBase.h"
+#include "ZOLCommandsInfra/WeakValue.h"
+#include "ZOLVizCore/Ray.h"
+#include "types/QEXPickRay.h"
+
+namespace qexhost {
+
+namespace {
+
+// The host writes the fields of a ray that the module made: the class is the module's
+// published plain layout of seven doubles.
+using Tarv::Qex::QEXPickRay;
+static_assert(std::is_standard_layout_v<QEXPickRay>);
+
+constexpr const char* kPickRayType = "QEXPickRay";
+
+struct Triple {
+  double values[3];
+};
+
+// The first three numbers of the array at `index`.
+Triple ReadTriple(duk_context* ctx, duk_idx_t index, const std::string& where) {
+  if (!duk_is_array(ctx, index)) throw std::invalid_argument(where + " must be an array of three numbers (x, y, z)");
+  const duk_size_t length = engine::GetLength(ctx, index);
+  if (length < 3)
+    throw std::invalid_argument(where + " must hold three numbers (x, y, z); it holds " + std::to_string(length));
+  Triple triple{};
+  for (duk_uarridx_t i = 0; i < 3; ++i) {
+    engine::GetIndex(ctx, index, i);
+    const bool number = duk_is_number(ctx, -1) != 0;
+    if (number) triple.values[i] = duk_get_number(ctx, -1);
+    duk_pop(ctx);
+    if (!number) throw std::invalid_argument(where + ": item " + std::to_string(i) + " is not a number");
+  }
+  return triple;
+}
+
+// A default ray made by the module's type, owned by the value.
+std::shared_ptr<WeakValue> NewRayValue() {
+  const auto* type = ZOLCommandsNamespace::StrongTypeBase::Find(kPickRayType);
+  const auto* undefined = type ? type->GetInitializeFromUndefinedFunctionInterface() : nullptr;
+  if (!undefined || !undefined->function) throw std::runtime_error("QEXPickRay: the module has no pick ray type");
+  void* data = reinterpret_cast<QEXPickRay* (*)()>(undefined->function)();
+  try {
+    return std::make_shared<WeakValue>(data, type->GetName(), true);
+  } catch (...) {
+    type->Delete(data);
+    throw;
+  }
+}
+
+}  // namespace
+
+void ConstructPickRay(duk_context* ctx) {
+  if (duk_get_top(ctx) != 3) throw std::invalid_argument("QEXPickRay: takes a point, a direction and an aperture");
+  const Triple point = ReadTriple(ctx, 0, "QEXPickRay: the point");
+  const Triple direction = ReadTriple(ctx, 1, "QEXPickRay: the direction");
+  if (!duk_is_number(ctx, 2)) throw std::invalid_argument("QEXPickRay: the aperture must be a number");
+  const double aperture = duk_get_number(ctx, 2);
+
+  const std::shared_ptr<WeakValue> value = NewRayValue();
+  auto& ray = *static_cast<QEXPickRay*>(value->GetDataPointer());
+  for (int i = 0; i < 3; ++i) {
+    ray.point[i] = point.values[i];
+    ray.dir[i] = direction.values[i];
+  }
+  ray.aperture = aperture;
+  PushValueObject(ctx, value);
+}
+
+void SetSessionPickRay(duk_context* ctx) {
+  auto* session = dynamic_cast<TarvCore::Session*>(TarvCore::SessionMgr::Instance().GetCurrentSession());
+  if (!session) throw std::runtime_error("Host.setPickRay: no session is open");
+  const duk_idx_t count = duk_get_top(ctx);
+  if (count == 1 && duk_is_null_or_undefined(ctx, 0)) {
+    session->SetInteractivePickRay(std::nullopt);
+    return;
+  }
+  if (count != 2) throw std::invalid_argument("Host.setPickRay: takes a point and a direction, or null");
+  const Triple point = ReadTriple(ctx, 0, "Host.setPickRay: the point");
+  const Triple direction = ReadTriple(ctx, 1, "Host.setPickRay: the direction");
+  session->SetInteractivePickRay(ZOLVizCore::Ray(point.values, direction.values, 0.0));
+}
+
+}  // namespace qexhost

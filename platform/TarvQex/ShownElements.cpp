@@ -1,0 +1,110 @@
+#include "TarvQex/ShownElements.h"
+
+#include "TarvCore/Document.h"
+#include "TarvQex/QEXContent.h"
+#include "ZOLVizCore/VizContainer.h"
+#include "ZOLVizCore/VizPMIContainer.h"
+#include "ZOLVizQex/VizProductStructure.h"
+
+namespace Tarv::Qex {
+
+namespace {
+
+const VizBridgeZolQex::VizProductStructure* CurrentStructure(const TarvCore::Document& document)
+{
+    const auto* content = dynamic_cast<const QEXContent*>(document.GetContent(TarvCore::ContentType::QEX));
+    return content != nullptr ? content->GetProductStructure() : nullptr;
+}
+
+/// A shown element and the PMI container that lists it (null for the geometry of a
+/// visualization container).
+struct Shown {
+    const ZOLVizCore::VizElement* element = nullptr;
+    const ZOLVizCore::VizPMIContainer* pmiContainer = nullptr;
+};
+
+/// The first shown element, in the documented order, for which `matches` holds.
+template <class Matches>
+Shown FindShown(const TarvCore::Document& document, Matches&& matches)
+{
+    const VizBridgeZolQex::VizProductStructure* ps = CurrentStructure(document);
+    if (ps == nullptr)
+        return {};
+    Shown found;
+    auto search = [&](const auto& elements, const ZOLVizCore::VizPMIContainer* owner) {
+        for (const ZOLVizCore::VizElement* element : elements)
+            if (element != nullptr && matches(*element)) {
+                found = {element, owner};
+                return true;
+            }
+        return false;
+    };
+    for (const auto& keyed : ps->GetAllVizContainers()) {
+        const ZOLVizCore::VizContainer* c = keyed.second;
+        if (c != nullptr
+            && (search(c->GetMeshes(), nullptr) || search(c->GetDWMeshes(), nullptr) || search(c->GetWires(), nullptr)
+                || search(c->GetDWWires(), nullptr) || search(c->GetPointSets(), nullptr)
+                || search(c->GetDWPointSets(), nullptr)))
+            return found;
+    }
+    for (const auto& keyed : ps->GetAllVizPMIContainers()) {
+        const ZOLVizCore::VizPMIContainer* c = keyed.second;
+        if (c != nullptr
+            && (search(c->GetVizPMIs(), c) || search(c->GetCaptures(), c) || search(c->GetViews(), c)
+                || search(c->GetVizMRBDWMeshes(), c) || search(c->GetVizMRBDWWires(), c)))
+            return found;
+    }
+    return {};
+}
+
+Shown FindShownByRenderId(const TarvCore::Document& document, const ZOLVizCore::RenderId& renderId)
+{
+    return FindShown(document, [&renderId](const ZOLVizCore::VizElement& element) {
+        ZOLVizCore::RenderId own;
+        return element.Get3DRenderID(own) && own == renderId;
+    });
+}
+
+} // namespace
+
+bool FindRenderIdOfEntity(const TarvCore::Document& document, const ZOLVizCore::EntityId& entity,
+                          ZOLVizCore::RenderId& renderId)
+{
+    ZOLVizCore::RenderId found;
+    const Shown shown = FindShown(document, [&](const ZOLVizCore::VizElement& element) {
+        ZOLVizCore::EntityId own;
+        return element.GetEntityID(own) && own == entity && element.Get3DRenderID(found);
+    });
+    if (shown.element == nullptr)
+        return false;
+    renderId = found;
+    return true;
+}
+
+bool FindRelatedRenderIds(const TarvCore::Document& document, const ZOLVizCore::RenderId& renderId,
+                          std::vector<ZOLVizCore::RenderId>& related)
+{
+    const Shown shown = FindShownByRenderId(document, renderId);
+    const auto* collection = dynamic_cast<const ZOLVizCore::VizPMICollection*>(shown.element);
+    if (collection == nullptr || shown.pmiContainer == nullptr)
+        return false;
+    related.assign(1, renderId);
+    for (const ZOLVizCore::VizPMI* pmi : shown.pmiContainer->GetVizPMIs()) {
+        ZOLVizCore::RenderId member;
+        if (pmi != nullptr && collection->IsMember(pmi->GetMechanicalID()) && pmi->Get3DRenderID(member))
+            related.push_back(member);
+    }
+    return true;
+}
+
+bool FindTooltip(const TarvCore::Document& document, const ZOLVizCore::RenderId& renderId, std::wstring& tooltip)
+{
+    const auto* pmi = dynamic_cast<const ZOLVizCore::VizPMI*>(FindShownByRenderId(document, renderId).element);
+    if (pmi == nullptr)
+        return false;
+    const std::wstring kind = pmi->GetPMIType();
+    tooltip = (kind.empty() ? std::wstring(L"PMI") : kind) + L" " + pmi->GetMechanicalID();
+    return true;
+}
+
+} // namespace Tarv::Qex
