@@ -22,13 +22,15 @@
 #include "ZOLCommandsInfra/ArgumentList.h"
 #include "ZOLCommandsInfra/CommandBase.h"
 #include "framework/AccessorThunks.h"
+#include "framework/CommandAllocation.h"
 #include "framework/PropertyRegistration.h"
 
 /// The static factory, the private constructor (members take their defaults first, the
-/// reflection information is registered last), the destructor and the private overrides.
+/// reflection information is registered last), the destructor and the private overrides; the
+/// command is made with its shared count in one allocation.
 /// The class defines RegisterReflectionInfo() and RunImpl().
 #define QEX_COMMAND(Class)                                                        \
- public:                                                                          \
+  QEX_COMMAND_ALLOCATION(Class)                                                   \
   static CommandBase* CreateCommandObject() { return new Class(); }               \
   ~Class() override = default;                                                    \
                                                                                   \
