@@ -18,3 +18,7 @@ target_link_libraries(qex_host PUBLIC TarvPlatform qex_duktape PRIVATE nlohmann_
 add_executable(qexhost ${QEX_HOST_MAIN})
 target_link_libraries(qexhost PRIVATE qex_host qex_warnings)
 add_dependencies(qexhost TarvQexCommands)
+if(WIN32)
+  # The wide command line (CommandLineToArgvW).
+  target_link_libraries(qex_host PRIVATE shell32)
+endif()

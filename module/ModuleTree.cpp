@@ -24,7 +24,7 @@ void InitQexCommandsModule([[maybe_unused]] ZOLStrongModule& module) {
   module.Register(VizInstanceType::GetInstance());
   module.Register(VectorOfVizInstanceType::GetInstance());
   module.Register(QEXPickRayType::GetInstance());
-  // RegisterCommand<ActivateCaptureOrView>(module);
+  RegisterCommand<ActivateCaptureOrView>(module);
   RegisterCommand<GetBREPStatistics>(module);
   RegisterCommand<GetDocumentInfo>(module);
   RegisterCommand<GetFlattenAssemblies>(module);
@@ -50,14 +50,14 @@ void InitQexCommandsModule([[maybe_unused]] ZOLStrongModule& module) {
   RegisterCommand<GetVizCaptures>(module);
   RegisterCommand<GetVizPMIList>(module);
   RegisterCommand<GetVizViews>(module);
-  // RegisterCommand<HideAnnotationView>(module);
+  RegisterCommand<HideAnnotationView>(module);
   RegisterCommand<HighlightPMI>(module);
   RegisterCommand<IsBREPLoaded>(module);
   RegisterCommand<LoadPS>(module);
   RegisterCommand<PickVizElement>(module);
   RegisterCommand<PickVizInstance>(module);
   RegisterCommand<ProductStructureToString>(module);
-  // RegisterCommand<SaveReferenceAsPart>(module);
+  RegisterCommand<SaveReferenceAsPart>(module);
   RegisterCommand<SetDynamicLoad>(module);
   RegisterCommand<SetFlattenAssemblies>(module);
   RegisterCommand<SetGraphicalMode>(module);
@@ -73,13 +73,13 @@ void InitQexCommandsModule([[maybe_unused]] ZOLStrongModule& module) {
   RegisterCommand<GetInstanceHasColor>(module);
   RegisterCommand<GetInstanceColor>(module);
   RegisterCommand<GetInstanceIsHidden>(module);
-  // RegisterCommand<SetInstanceHidden>(module);
+  RegisterCommand<SetInstanceHidden>(module);
   RegisterCommand<GetInstanceIsSuppressed>(module);
   RegisterCommand<GetInstanceIsPart>(module);
-  // RegisterCommand<HighlightInstance>(module);
+  RegisterCommand<HighlightInstance>(module);
   RegisterCommand<GetVizGeometry>(module);
-  // RegisterCommand<GetVizGeometryHidden>(module);
-  // RegisterCommand<SetVizGeometryHidden>(module);
+  RegisterCommand<GetVizGeometryHidden>(module);
+  RegisterCommand<SetVizGeometryHidden>(module);
   AddChild(module, "QEX_Policy_Commands", L"Policy Options", "Policy", &InitPolicyModule);
 }
 

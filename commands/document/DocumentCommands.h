@@ -1,6 +1,7 @@
 #pragma once
 /// Every command of the document, product-structure and visualization family, for the module
 /// tree's init functions.
+#include "commands/document/ActivateCaptureOrView.h"
 #include "commands/document/DocumentQueries.h"
 #include "commands/document/GetImportedReferences.h"
 #include "commands/document/GetInstanceChildren.h"
@@ -8,6 +9,9 @@
 #include "commands/document/GetReferenceName.h"
 #include "commands/document/GetReferences.h"
 #include "commands/document/GetSemanticPMI.h"
+#include "commands/document/GetVizGeometryHidden.h"
+#include "commands/document/HideAnnotationView.h"
+#include "commands/document/HighlightInstance.h"
 #include "commands/document/HighlightPMI.h"
 #include "commands/document/InstanceFlagQueries.h"
 #include "commands/document/InstanceTextQueries.h"
@@ -16,5 +20,8 @@
 #include "commands/document/PMIIdListings.h"
 #include "commands/document/PickVizElement.h"
 #include "commands/document/PickVizInstance.h"
+#include "commands/document/SaveReferenceAsPart.h"
+#include "commands/document/SetInstanceHidden.h"
+#include "commands/document/SetVizGeometryHidden.h"
 #include "commands/document/VisualizationCounts.h"
 #include "commands/document/VizElementListings.h"
