@@ -65,6 +65,7 @@ class InstanceQuery : public QEXCommandBase {
 /// two statics that the template reads.
 #define QEX_INSTANCE_QUERY(Class, Result)                                                        \
   friend InstanceQuery;                                                                          \
+  QEX_COMMAND_ALLOCATION(Class)                                                                  \
                                                                                                  \
  public:                                                                                         \
   static CommandBase* CreateCommandObject() { return new Class(); }                              \

@@ -50,6 +50,7 @@ class ProductStructureQuery : public QEXCommandBase {
 /// and the two statics that the template reads.
 #define QEX_PRODUCT_STRUCTURE_QUERY(Class, Result)                                 \
   friend ProductStructureQuery;                                                    \
+  QEX_COMMAND_ALLOCATION(Class)                                                    \
                                                                                    \
  public:                                                                           \
   static CommandBase* CreateCommandObject() { return new Class(); }                \

@@ -13,7 +13,7 @@
 #include "framework/ExportedCommand.h"
 
 #define QEX_FAMILY_COMMAND_BODY(Class)                   \
- public:                                                 \
+  QEX_COMMAND_ALLOCATION(Class)                          \
   static CommandBase* CreateCommandObject();             \
   ~Class() override;                                     \
                                                          \
