@@ -98,6 +98,19 @@ ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std:
 
 ScriptRuntime::~ScriptRuntime() { duk_destroy_heap(ctx_); }
 
+void ScriptRuntime::DefineGlobalFunction(const char* name, duk_c_function function, duk_idx_t nargs) {
+  engine::Reserve(ctx_, 2);
+  duk_push_global_object(ctx_);
+  try {
+    engine::PushFunction(ctx_, function, nargs);
+    engine::PutProperty(ctx_, -2, name);
+  } catch (const engine::PendingScriptError&) {
+    duk_pop(ctx_);
+    throw std::runtime_error(std::string("cannot define the global ") + name);
+  }
+  duk_pop(ctx_);
+}
+
 int ScriptRuntime::RunFile(const std::string& path) { return RunSource(ReadFile(path), path); }
 
 int ScriptRuntime::RunSource(const std::string& bytes, const std::string& path) {
