@@ -73,7 +73,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std::string>& args)
-    : ctx_(duk_create_heap(nullptr, nullptr, nullptr, &values_, &Fatal)) {
+    : ctx_(duk_create_heap(nullptr, nullptr, nullptr, &state_, &Fatal)) {
   if (!ctx_) throw std::runtime_error("cannot create the script engine");
   // Setting up runs outside every native function: a script error here is reported by its text.
   try {

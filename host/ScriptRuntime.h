@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ValueObjects.h"
+#include "HeapState.h"
 #include "ZOLCommandsInfra/ZOLStrongModule.h"
 
 namespace qexhost {
@@ -33,7 +33,7 @@ class ScriptRuntime {
   void DefineGlobalFunction(const char* name, duk_c_function function, duk_idx_t nargs);
 
  private:
-  ValueRegistry values_;  // the heap's user data: it goes after the heap
+  HeapState state_;  // the heap's user data: it goes after the heap
   duk_hthread* ctx_;
 };
 
