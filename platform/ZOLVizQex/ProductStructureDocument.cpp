@@ -1,331 +1,27 @@
 #include "ZOLVizQex/ProductStructureDocument.h"
 
 #include "TarvCore/FilePath.h"
-#include "TarvCore/Utf.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
+#include "ZOLVizQex/BoundedFileBuffer.h"
 #include "ZOLVizQex/DocumentJson.h"
+#include "ZOLVizQex/DocumentStream.h"
+#include "ZOLVizQex/DocumentTreeReader.h"
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizPartContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <fstream>
-#include <sstream>
+#include <istream>
 #include <unordered_map>
 
 namespace VizBridgeZolQex {
 
-using detail::DocumentError;
-using detail::Json;
-using detail::Location;
-using detail::ObjectReader;
 using detail::OrderedJson;
-using detail::Path;
-using detail::PathScope;
 
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// Reading
-
-/// What a reference row gives every instance with its ID, unless the instance says otherwise.
-struct ReferenceRow {
-    std::wstring name;
-    bool part = false;
-    std::optional<int> visualization;
-    std::optional<int> pmi;
-    std::optional<int> partData;
-};
-
-/// Where an instance sits: its index in its parent's list, the parent's record and its JSON.
-struct Visited {
-    std::ptrdiff_t parent;
-    std::size_t index;
-    const Json* node;
-};
-
-/// The JSON pointer of an instance and its path of names, rebuilt from the visited records only
-/// when an error needs them (the fault's text shows both shortened when they are long).
-class InstanceLocation : public Location {
-public:
-    InstanceLocation(const std::vector<Visited>& visited, std::size_t self) : m_visited(visited), m_self(self) {}
-    std::string Pointer() const override
-    {
-        std::string pointer = "/instances";
-        bool first = true;
-        for (const Visited* record : Chain()) {
-            pointer += (first ? "/" : "/children/") + std::to_string(record->index);
-            first = false;
-        }
-        return pointer;
-    }
-    /// "in instance "Pump/Rotor/Impeller.1" at "; an instance without a name as a string
-    /// shows as its index in brackets.
-    std::string Context() const override
-    {
-        std::string names;
-        for (const Visited* record : Chain()) {
-            if (!names.empty())
-                names += '/';
-            const Json& node = *record->node;
-            const auto name = node.is_object() ? node.find("name") : node.end();
-            if (node.is_object() && name != node.end() && name->is_string())
-                names += name->get_ref<const std::string&>();
-            else
-                names += "[" + std::to_string(record->index) + "]";
-        }
-        return "in instance " + Json(names).dump() + " at ";
-    }
-
-private:
-    /// The records from the root down to this instance.
-    std::vector<const Visited*> Chain() const
-    {
-        std::vector<const Visited*> chain;
-        for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(m_self); at >= 0; at = m_visited[static_cast<std::size_t>(at)].parent)
-            chain.push_back(&m_visited[static_cast<std::size_t>(at)]);
-        return std::vector<const Visited*>(chain.rbegin(), chain.rend());
-    }
-
-    const std::vector<Visited>& m_visited;
-    std::size_t m_self;
-};
-
-std::unordered_map<std::uint64_t, ReferenceRow> ReadReferences(const ObjectReader& top, Path& path)
-{
-    std::unordered_map<std::uint64_t, ReferenceRow> rows;
-    const Json* references = top.Array("references");
-    if (references == nullptr)
-        return rows;
-    PathScope inReferences(path, std::string("references"));
-    for (std::size_t i = 0; i < references->size(); ++i) {
-        PathScope inItem(path, i);
-        const ObjectReader r((*references)[i], path, {"id", "name", "part", "visualization", "pmi", "partData"});
-        const std::uint64_t id = r.RequiredUnsigned("id");
-        ReferenceRow row;
-        row.name = r.String("name");
-        row.part = r.Bool("part", false);
-        row.visualization = r.OptionalInt("visualization");
-        row.pmi = r.OptionalInt("pmi");
-        row.partData = r.OptionalInt("partData");
-        if (!rows.emplace(id, std::move(row)).second)
-            path.FailAt("id", "duplicate reference " + std::to_string(id));
-    }
-    return rows;
-}
-
-template <class Map>
-typename Map::mapped_type Linked(const Map& map, std::optional<int> key, const char* field, const char* kind,
-                                 const Location& where)
-{
-    if (!key)
-        return nullptr;
-    const auto found = map.find(*key);
-    if (found == map.end())
-        where.FailAt(field, std::string("no ") + kind + " container with key " + std::to_string(*key));
-    return found->second;
-}
-
-void ReadTransform(const ObjectReader& r, VizPSEntry& entry)
-{
-    const Json* value = r.Get("transform");
-    if (value == nullptr)
-        return;
-    class Nested : public Location {
-    public:
-        explicit Nested(const Location& outer) : m_outer(outer) {}
-        std::string Pointer() const override { return m_outer.Pointer() + "/transform"; }
-        std::string Context() const override { return m_outer.Context(); }
-
-    private:
-        const Location& m_outer;
-    } where(r.Where());
-    const ObjectReader t(*value, where, {"affine", "translation"});
-    ZOLVizCore::VizTransf transformation;
-    if (const Json* rows = t.Array("affine")) {
-        if (rows->size() != 3)
-            where.FailAt("affine", "expected three rows of three numbers");
-        double affine[3][3];
-        for (std::size_t i = 0; i < 3; ++i) {
-            const Json& row = (*rows)[i];
-            if (!row.is_array() || row.size() != 3)
-                where.FailAt("affine/" + std::to_string(i), "expected three numbers");
-            for (std::size_t k = 0; k < 3; ++k) {
-                const auto number = detail::FiniteOf(row[k], std::numeric_limits<double>::max());
-                if (!number)
-                    where.FailAt("affine/" + std::to_string(i) + "/" + std::to_string(k), "expected a number");
-                affine[i][k] = *number;
-            }
-        }
-        transformation.SetAffine(affine);
-    }
-    double translation[3] = {0, 0, 0};
-    t.Point("translation", translation);
-    transformation.SetTranslation(translation);
-    entry.SetTransformation(transformation);
-}
-
-void ReadInstanceFields(const ObjectReader& r, const std::unordered_map<std::uint64_t, ReferenceRow>& references,
-                        VizProductStructure& ps, VizPSEntry& entry)
-{
-    entry.SetInstanceName(r.RequiredString("name"));
-    const std::uint64_t id = r.RequiredUnsigned("id");
-    entry.SetID(id);
-    static const ReferenceRow kNoRow;
-    const auto found = references.find(id);
-    const ReferenceRow& row = found != references.end() ? found->second : kNoRow;
-    entry.SetReferenceName(r.String("referenceName", row.name));
-    entry.SetPart(r.Bool("part", row.part));
-    // An instance's own link wins over its reference row; null says it has no such container.
-    const auto key = [&r](const char* field, const std::optional<int>& fallback) -> std::optional<int> {
-        const Json* own = r.Get(field);
-        if (own == nullptr)
-            return fallback;
-        if (own->is_null())
-            return std::nullopt;
-        return r.OptionalInt(field);
-    };
-    entry.SetVizContainer(Linked(ps.GetAllVizContainers(), key("visualization", row.visualization), "visualization",
-                                 "visualization", r.Where()));
-    entry.SetVizPMIContainer(Linked(ps.GetAllVizPMIContainers(), key("pmi", row.pmi), "pmi", "PMI", r.Where()));
-    entry.SetVizPartContainer(Linked(ps.GetAllVizPartContainers(), key("partData", row.partData), "partData", "part",
-                                     r.Where()));
-    if (r.Get("hidden") != nullptr)
-        entry.SetHidden(r.Bool("hidden", false));
-    entry.SetSuppressed(r.Bool("suppressed", false));
-    if (auto color = r.Color("color")) {
-        // A fourth component is the instance's alpha, as the "alpha" field gives it.
-        const std::uint8_t alpha = color->a;
-        color->a = 0;
-        entry.SetColor(*color);
-        if (r.Get("color")->size() == 4)
-            entry.SetAlpha(alpha);
-    }
-    if (const Json* alpha = r.Get("alpha")) {
-        const auto value = detail::UnsignedOf(*alpha);
-        if (!value || *value > 255)
-            r.Where().FailAt("alpha", "expected an integer from 0 to 255");
-        entry.SetAlpha(static_cast<std::uint8_t>(*value));
-    }
-    ReadTransform(r, entry);
-    entry.SetVisualID(r.String("visualId"));
-    if (auto render = r.OptionalUnsigned("renderId"))
-        entry.Set3DRenderID(ZOLVizCore::RenderId(*render));
-    if (auto entity = r.OptionalUnsigned("entityId"))
-        entry.SetEntityID(ZOLVizCore::EntityId(*entity));
-}
-
-/// Reads the instance tree with an explicit stack, so that depth costs no native stack.
-void ReadInstances(const Json& instances, const std::unordered_map<std::uint64_t, ReferenceRow>& references,
-                   VizProductStructure& ps)
-{
-    struct Pending {
-        const Json* node;
-        VizPSEntry* parent;
-        std::ptrdiff_t parentRecord;
-        std::size_t index;
-    };
-    std::vector<Visited> visited;
-    std::vector<Pending> pending;
-    for (std::size_t i = instances.size(); i-- > 0;)
-        pending.push_back({&instances[i], nullptr, -1, i});
-    while (!pending.empty()) {
-        const Pending item = pending.back();
-        pending.pop_back();
-        const std::size_t record = visited.size();
-        visited.push_back({item.parentRecord, item.index, item.node});
-        const InstanceLocation where(visited, record);
-
-        VizPSEntry* entry = nullptr;
-        if (!item.node->is_null()) {
-            const ObjectReader r(*item.node, where,
-                                 {"name", "id", "referenceName", "part", "visualization", "pmi", "partData", "hidden",
-                                  "suppressed", "color", "alpha", "transform", "visualId", "renderId", "entityId",
-                                  "children"});
-            entry = ps.CreateEntry();
-            ReadInstanceFields(r, references, ps, *entry);
-            // "children": null is the same as no children.
-            const Json* children = r.Get("children");
-            if (children != nullptr && !children->is_null())
-                children = r.Array("children");
-            else
-                children = nullptr;
-            if (children != nullptr)
-                for (std::size_t i = children->size(); i-- > 0;)
-                    pending.push_back({&(*children)[i], entry, static_cast<std::ptrdiff_t>(record), i});
-        }
-        if (item.parent != nullptr)
-            item.parent->AddChild(entry);
-        else
-            ps.AddRoot(entry);
-    }
-}
-
-std::unique_ptr<VizProductStructure> ReadDocument(const Json& document, const std::wstring& sourceName)
-{
-    Path path;
-    const ObjectReader top(document, path,
-                           {"format", "formatVersion", "properties", "missingFiles", "references", "containers",
-                            "instances"});
-    if (top.Get("format") == nullptr || top.String("format") != L"qexps")
-        path.FailAt("format", "expected \"qexps\" (not a product-structure document)");
-    if (top.RequiredInt("formatVersion") != detail::kFormatVersion)
-        path.FailAt("formatVersion", "unsupported version (expected 1)");
-
-    auto ps = std::make_unique<VizProductStructure>();
-    ps->SetProperty(DocumentProperty::FileName, sourceName);
-    if (const Json* properties = top.Get("properties")) {
-        PathScope inProperties(path, std::string("properties"));
-        const ObjectReader r(*properties, path,
-                             {"productName", "formatType", "author", "organization", "version", "documentUnits",
-                              "sourceSystem", "comment", "fileName", "units", "configurationName"});
-        for (int i = 0; i < static_cast<int>(DocumentProperty::Count); ++i) {
-            const auto property = static_cast<DocumentProperty>(i);
-            const char* key = VizProductStructure::PropertyKey(property);
-            if (r.Get(key) != nullptr)
-                ps->SetProperty(property, r.String(key));
-        }
-    }
-    for (const std::wstring& file : top.Strings("missingFiles"))
-        ps->AddMissingFile(file);
-    if (const Json* containers = top.Get("containers")) {
-        PathScope inContainers(path, std::string("containers"));
-        detail::ReadContainers(*containers, *ps, path);
-    }
-    const auto references = ReadReferences(top, path);
-    const Json* instances = top.Array("instances");
-    if (instances == nullptr)
-        path.Fail("missing field \"instances\"");
-    ReadInstances(*instances, references, *ps);
-    return ps;
-}
-
-// Bytes of the document that are no UTF-8 (a parse error quotes them) show as U+FFFD.
-std::wstring Widen(const std::string& text) { return TarvCore::Utf::WideFromUtf8(text); }
-
-/// The error's text; when its message says what was expected, also what the document holds there.
-std::string WithWhatWasFound(const DocumentError& fault, const Json& document)
-{
-    std::string text = fault.what();
-    if (fault.Message().rfind("expected ", 0) != 0)
-        return text;
-    try {
-        return text + ", found " + detail::FoundText(document.at(Json::json_pointer(fault.Pointer())));
-    } catch (const Json::exception&) {
-        return text; // nothing there: the value is missing, not of another kind
-    }
-}
-
-/// nlohmann's message without its "[json.exception.parse_error.101] " tag.
-std::string PlainMessage(const std::exception& error)
-{
-    const std::string message = error.what();
-    const std::size_t tag = message.find("] ");
-    return message.rfind("[json.exception.", 0) == 0 && tag != std::string::npos ? message.substr(tag + 2) : message;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Writing
@@ -517,21 +213,9 @@ void AppendMember(std::string& out, const char* key, const std::string& text)
 std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string& text, const std::wstring& sourceName,
                                                               std::wstring& error)
 {
-    try {
-        const Json document = detail::ParseDocument(text);
-        try {
-            return ReadDocument(document, sourceName);
-        } catch (const DocumentError& fault) {
-            error = sourceName + L": " + Widen(WithWhatWasFound(fault, document));
-        }
-    } catch (const DocumentError& fault) {
-        error = sourceName + L": " + Widen(fault.what()); // a duplicate member, met while parsing
-    } catch (const Json::exception& fault) {
-        error = sourceName + L": " + Widen(PlainMessage(fault));
-    } catch (const std::bad_alloc&) {
-        error = sourceName + L": not enough memory to read the document";
-    }
-    return nullptr;
+    if (auto ps = detail::StreamProductStructure(text, sourceName))
+        return ps;
+    return detail::ReadProductStructureTree(text, sourceName, error);
 }
 
 std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring& path, std::wstring& error)
@@ -570,6 +254,17 @@ std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring
         error = path + L": cannot be opened (missing or unreadable)";
         return nullptr;
     }
+    // Straight from the file, without its text in memory; a document that the streaming reader
+    // leaves to the tree reader is read again, whole.
+    {
+        detail::BoundedFileBuffer bounded(*stream.rdbuf(), kMaxDocumentBytes);
+        std::istream bytes(&bounded);
+        auto ps = detail::StreamProductStructure(bytes, path);
+        if (ps && !bounded.Exceeded() && !stream.bad())
+            return ps;
+    }
+    stream.clear();
+    stream.seekg(0);
     // Read at most one byte beyond the limit, so that a file that grows while it is read (or a
     // name that now stands for something endless) cannot exhaust memory.
     std::string text;
@@ -586,7 +281,7 @@ std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring
         error = tooLarge(text.size());
         return nullptr;
     }
-    return ReadProductStructureText(text, path, error);
+    return detail::ReadProductStructureTree(text, path, error);
 }
 
 std::string WriteProductStructureText(const VizProductStructure& ps)
