@@ -56,10 +56,11 @@
   T member
 
 /// The function that moves the member's value out of a command that its caller is done with, for
-/// the framework's reading of a result (QEX_REGISTER_RESULT); a class with accessors of its own
-/// has none, and its result is read through its getter.
+/// the framework's reading of a result (QEX_REGISTER_RESULT): a friend found through the class,
+/// no member of it. A class with accessors of its own has none, and its result is read through
+/// its getter.
 #define QEX_MEMBER_TAKE(Class, T, Name, member) \
-  static T Take##Name##Member(CommandBase* command) { return std::move(static_cast<Class*>(command)->member); }
+  friend T Take##Name##Member(Class* command) { return std::move(command->member); }
 
 /// Registers an argument property (direction In). Kind is Primitive or NonPrimitive. The
 /// property reaches the member through QEX_OWN_SETTER/QEX_OWN_GETTER; the host, through the
@@ -87,7 +88,7 @@ namespace detail {
 template <class Class, class = void>
 struct HasResultTake : std::false_type {};
 template <class Class>
-struct HasResultTake<Class, std::void_t<decltype(&Class::TakeReturnValueMember)>> : std::true_type {};
+struct HasResultTake<Class, std::void_t<decltype(TakeReturnValueMember(std::declval<Class*>()))>> : std::true_type {};
 
 /// Gives the result property that `command` registered its take function, if its class has one.
 template <class Class, class T, class TypeT>
@@ -95,7 +96,8 @@ void SetResultTake(CommandBase& command) {
   if constexpr (HasResultTake<Class>::value) {
     const PropertyBase* result = command.GetReflectionInfo().GetReturnValue();
     if (!result) throw std::logic_error("a result's take function without the result");
-    static_cast<PropertyImpl<T, TypeT>&>(*PropertyBase::GetImplsPtr(*result)).SetTakeFunction(&Class::TakeReturnValueMember);
+    static_cast<PropertyImpl<T, TypeT>&>(*PropertyBase::GetImplsPtr(*result))
+        .SetTakeFunction([](CommandBase* taken) -> T { return TakeReturnValueMember(static_cast<Class*>(taken)); });
   }
 }
 

@@ -30,7 +30,6 @@ class TARV_PLATFORM_API WeakValue {
   /// The type registered under the value's type name: the one that made the value when it made
   /// it as itself, else found by name. Null for the undefined value, lists and unknown names.
   const ZOLCommandsNamespace::StrongTypeBase* GetType() const;
-  bool IsList() const { return list_; }
   bool IsOwner() const { return owner_; }
   void* GetDataPointer() const { return data_; }
 

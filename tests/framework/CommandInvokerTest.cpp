@@ -101,6 +101,12 @@ TEST_F(InvokerFixture, ReadsThePrimitiveResultBack) {
 
 // The call path takes the result out of the command it is done with: a member declared as a
 // property moves out with the value it holds, a result with a getter of its own is read through it.
+// Which results move out: those of members declared as properties, not those behind accessors
+// of the class's own.
+static_assert(Tarv::Qex::detail::HasResultTake<sample::Flag>::value);
+static_assert(Tarv::Qex::detail::HasResultTake<sample::Echo>::value);
+static_assert(!Tarv::Qex::detail::HasResultTake<sample::Thrower>::value);
+
 TEST_F(InvokerFixture, TakesTheResultOutOfItsMemberOrThroughTheCommandsOwnGetter) {
   EXPECT_EQ(Echo({{WStringType::CreateWeakValue(std::wstring(40, L'x')), IntType::CreateWeakValue(2)}, {}}),
             std::wstring(80, L'x'));
