@@ -1,7 +1,8 @@
 #pragma once
 /// Every command of the document, product-structure and visualization family, for the module
-/// tree's init functions.
-#include "commands/document/DocumentQueries.h"
+/// tree's init functions: the commands of their own headers, and the family members of the root
+/// module (declared from its list with the root's loading-option members).
+#include "commands/RootCommandFamilies.h"
 #include "commands/document/GetImportedReferences.h"
 #include "commands/document/GetInstanceChildren.h"
 #include "commands/document/GetInstances.h"
@@ -9,12 +10,6 @@
 #include "commands/document/GetReferences.h"
 #include "commands/document/GetSemanticPMI.h"
 #include "commands/document/HighlightPMI.h"
-#include "commands/document/InstanceFlagQueries.h"
-#include "commands/document/InstanceTextQueries.h"
-#include "commands/document/InstanceValueQueries.h"
 #include "commands/document/LoadPS.h"
-#include "commands/document/PMIIdListings.h"
 #include "commands/document/PickVizElement.h"
 #include "commands/document/PickVizInstance.h"
-#include "commands/document/VisualizationCounts.h"
-#include "commands/document/VizElementListings.h"

@@ -6,6 +6,7 @@
 #include "TarvQex/QEXContent.h"
 #include "ZOLVizQex/VizModelerServices.h"
 #include "ZOLVizQex/VizProductStructure.h"
+#include "framework/ContentAccess.h"
 
 namespace Tarv::Qex {
 
@@ -25,15 +26,14 @@ void GetBREPStatistics::RegisterReflectionInfo() {
 }
 
 void GetBREPStatistics::RunImpl() {
-  QEXContent* content = GetQEXContent();
-  if (!content) throw std::runtime_error("QEXContent not found.");
-  if (!content->GetModelerServices()) throw std::runtime_error("No modeler services");
-  const VizBridgeZolQex::VizModelerServices* services = content->GetModelerServices();
-  const VizBridgeZolQex::VizProductStructure* productStructure = GetVizProductStructure();
+  const QEXContent& content = RequireQEXContent();
+  const VizBridgeZolQex::VizModelerServices* services = content.GetModelerServices();
+  if (!services) throw std::runtime_error("No modeler services");
+  const VizBridgeZolQex::VizProductStructure& productStructure = RequireProductStructure(content);
 
   // The counters are never reset between parts: the services add to them, so a run over
   // several parts yields their totals. A negative refid selects every reference.
-  for (const auto& [referenceId, part] : productStructure->GetAllVizPartContainers()) {
+  for (const auto& [referenceId, part] : productStructure.GetAllVizPartContainers()) {
     if (!part) continue;
     if (refid_ >= 0 && referenceId != refid_) continue;
     if (!services->GetPartBREPStatistics(part, &bodyCount_, &faceCount_, &edgeCount_, &vertexCount_))
