@@ -11,6 +11,10 @@ export WINEPREFIX="$prefix"
 export WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and asking for them stalls a fresh prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine turns the Unix command line and file names into Windows' wide texts by the locale's
+# character set; under "C" it cannot turn anything outside ASCII. UTF-8 it is, whatever the
+# caller's locale (the Windows programs themselves see no Unix locale).
+export LC_ALL=C.UTF-8
 
 # Tests start in parallel; one at a time prepares the prefix and the Wine session.
 # Every Wine process started here gets 9>&-, or a lasting server would keep the lock.

@@ -106,6 +106,73 @@ print("the session's ray, aperture 0.5: " + QEX.GetInstanceID(QEX.PickVizInstanc
 Host.setPickRay(null);
 print("no session ray, the default one: " + QEX.PickVizElement());
 
+// Hiding, showing and highlighting change the session's display; Host.sessionCalls() shows the
+// calls that reached the session, its view and renderer since it was last asked.
+heading("Hiding and highlighting");
+var sensor = QEX.GetInstances(40)[0];
+Host.sessionCalls();
+print("hide the sensor: " + QEX.SetInstanceHidden(sensor, true) + ", hidden now: " + QEX.GetInstanceIsHidden(sensor));
+print("  calls: " + Host.sessionCalls().join(", "));
+print("show it again: " + QEX.SetInstanceHidden(sensor, false) + ", hidden now: " + QEX.GetInstanceIsHidden(sensor));
+print("  calls: " + Host.sessionCalls().join(", "));
+print("highlight the sensor: " + QEX.HighlightInstance(sensor));
+print("  calls: " + Host.sessionCalls().join(", "));
+
+// A hidden element is no longer hit: the pick from above goes through the housing's body.
+heading("Hiding geometry");
+var housingBody = QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0);
+print("from above: " + housingBody);
+Host.sessionCalls();
+print("hide it: " + QEX.SetVizGeometryHidden(housingBody, true) + ", hidden now: " +
+      QEX.GetVizGeometryHidden(housingBody) + ", calls: " + Host.sessionCalls().join(", "));
+print("from above now: " + QEX.GetInstanceID(QEX.PickVizInstance([55, 55, 100], [0, 0, -1], 0)));
+print("show it again: " + QEX.SetVizGeometryHidden(housingBody, false) + ", hidden now: " +
+      QEX.GetVizGeometryHidden(housingBody));
+try {
+  QEX.ActivateCaptureOrView(housingBody, true);
+} catch (e) {
+  print("a mesh is no capture: " + e.message);
+}
+
+// Activation answers what the renderer shows afterwards; a capture's or view's dump shows
+// whether it is active, a view's whether it is hidden.
+heading("Captures and views");
+var inspection = QEX.GetVizCaptures(10)[0];
+var front = QEX.GetVizViews(10)[0];
+var shaftSide = QEX.GetVizViews(21)[0];
+print("activate capture 'Inspection': " + QEX.ActivateCaptureOrView(inspection, true));
+print("activate view 'Front': " + QEX.ActivateCaptureOrView(front, true));
+print("  " + QEX.GetVizViews(10)[0]);
+print("deactivate it: " + QEX.ActivateCaptureOrView(front, false));
+print("activate view 'Shaft side' of reference 21: " + QEX.ActivateCaptureOrView(shaftSide, true));
+Host.sessionCalls();
+print("hide view 'Front': " + QEX.HideAnnotationView(front, true) + ", calls: " + Host.sessionCalls().join(", "));
+print("  " + QEX.GetVizViews(10)[0]);
+print("show it again: " + QEX.HideAnnotationView(front, false));
+try {
+  QEX.HideAnnotationView(inspection, true);
+} catch (e) {
+  print("a capture is no view: " + e.message);
+}
+
+// A relative part name goes into the default input directory: the script's folder, unless set.
+heading("Saving a reference as a part");
+var scratch = Host.tempDirectory();
+Host.setDefaultInputDirectory(scratch);
+print("save reference 10 (" + QEX.GetReferenceName(10) + "): " + QEX.SaveReferenceAsPart(10, "housing.qexps"));
+print("loaded back: " + QEX.LoadPS(scratch + "/housing.qexps"));
+var part = QEX.GetInstanceChildren()[0];
+var partColour = QEX.GetInstanceColor(part);
+print("part \"" + QEX.GetProductName() + "\": instance " + QEX.GetInstanceName(part) + ", reference " +
+      QEX.GetInstanceReference(part) + ", colour (" + partColour.r + ", " + partColour.g + ", " + partColour.b +
+      "), alpha " + QEX.GetInstanceAlpha(part) + ", is a part: " + QEX.GetInstanceIsPart(part));
+try {
+  QEX.SaveReferenceAsPart(99, "nothing.qexps");
+} catch (e) {
+  print("reference 99: " + e.message.replace(/\n/g, " "));
+}
+print("the example again: " + QEX.LoadPS(documentPath));
+
 heading("Policy options");
 var stl = QEX.Policy.Export.STL;
 print("STL save mode: " + stl.GetSaveMode());

@@ -34,7 +34,7 @@ duk_ret_t TakePending(duk_context* ctx, void*) {
 }
 
 duk_ret_t PushError(duk_context* ctx, void* message) {
-  duk_push_error_object(ctx, DUK_ERR_ERROR, "%s", static_cast<const char*>(message));
+  duk_push_error_object_raw(ctx, DUK_ERR_ERROR, nullptr, 0, "%s", static_cast<const char*>(message));
   return 1;
 }
 

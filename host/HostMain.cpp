@@ -1,5 +1,6 @@
 // qexhost: the stand-in scripting host. Loads the module's library by file name, exposes
-// its module tree to a script engine and runs a script, or lists the tree.
+// its module tree to a script engine and runs a script, or lists the tree. Every text it takes
+// or shows (arguments, file names, output) is UTF-8.
 //
 //   qexhost [--module PATH] SCRIPT.js [ARG...]
 //   qexhost [--module PATH] --list [--json]
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "CommandReference.h"
+#include "HostFolders.h"
 #include "HostOutput.h"
 #include "ModuleLibrary.h"
+#include "ProcessText.h"
 #include "ScriptRuntime.h"
 #include "TarvCore/SessionMgr.h"
 
@@ -31,12 +34,12 @@ struct Options {
 };
 
 // False for a command line that does not fit the usage.
-bool Parse(int argc, char** argv, Options& options) {
-  int i = 1;
-  for (; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--module" && i + 1 < argc) {
-      options.modulePath = argv[++i];
+bool Parse(const std::vector<std::string>& args, Options& options) {
+  std::size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--module" && i + 1 < args.size()) {
+      options.modulePath = args[++i];
     } else if (arg == "--list") {
       options.list = true;
     } else if (arg == "--json") {
@@ -47,10 +50,10 @@ bool Parse(int argc, char** argv, Options& options) {
       break;
     }
   }
-  if (options.list) return i == argc;
-  if (options.json || i == argc) return false;
-  options.script = argv[i++];
-  options.args.assign(argv + i, argv + argc);
+  if (options.list) return i == args.size();
+  if (options.json || i == args.size()) return false;
+  options.script = args[i++];
+  options.args.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
   return true;
 }
 
@@ -80,6 +83,7 @@ int Run(const Options& options) {
   // The session goes before the module tree, and the script's values before the session:
   // each may hold objects that the next one's code made.
   SessionScope session;
+  TarvCore::SessionMgr::Instance().SetDefaultInputDirectory(qexhost::ScriptFolder(options.script));
   qexhost::ScriptRuntime runtime(*root, options.args);
   return runtime.RunFile(options.script);
 }
@@ -87,12 +91,13 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!Parse(argc, argv, options)) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
+  qexhost::UseUtf8Console();
   try {
+    Options options;
+    if (!Parse(qexhost::CommandLineArguments(argc, argv), options)) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
     return Run(options);
   } catch (const std::exception& e) {
     std::fflush(stdout);

@@ -3,6 +3,12 @@
 ///   Host.args            the script's arguments (strings)
 ///   Host.openSession()   closes the current session, if any, and opens a new one
 ///   Host.closeSession()  closes the current session, if any
+///   Host.sessionCalls()  the calls that the current session and its view, scene and renderers
+///                        received since the last time this was asked (texts, oldest first;
+///                        empty without a session)
+///   Host.defaultInputDirectory()      the folder that relative part names go into
+///   Host.setDefaultInputDirectory(d)  changes it (the script's own folder at the start)
+///   Host.tempDirectory() a scratch folder for the script's files, removed when qexhost ends
 ///   Host.setPickRay(...) gives the session its interactive pick ray or takes it away (PickRays.h)
 #include <duktape.h>
 

@@ -5,6 +5,9 @@
 
 #if defined(_WIN32)
 #  include <windows.h>
+
+#  include "TarvCore/FilePath.h"
+#  include "TarvCore/Utf.h"
 #else
 #  include <dlfcn.h>
 #  include <unistd.h>
@@ -27,21 +30,27 @@ constexpr const char* kEntrySymbol = "_Z24CreateAndInitQexCommandsv";
 constexpr const char* kModuleFile = "TarvQexCommands.dll";
 
 std::string LastError() {
-  char text[512] = {};
-  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(), 0, text,
-                 sizeof text, nullptr);
-  std::string message(text);
+  wchar_t text[512] = {};
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(), 0, text,
+                 sizeof text / sizeof text[0], nullptr);
+  std::string message = TarvCore::Utf::Utf8FromWide(text);
   while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
   return message;
 }
 
+// The wide forms throughout: the narrow ones see names only in the ANSI code page.
 std::string ExecutablePath() {
-  char path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return std::string(path, length);
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return TarvCore::Utf::Utf8FromWide(std::wstring_view(path.data(), length));
+    path.resize(path.size() * 2);
+  }
 }
 
-void* Open(const std::string& path) { return reinterpret_cast<void*>(LoadLibraryA(path.c_str())); }
+void* Open(const std::string& path) {
+  return reinterpret_cast<void*>(LoadLibraryW(TarvCore::PathFromUtf8(path).c_str()));
+}
 void* Lookup(void* handle, const char* name) {
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
 }

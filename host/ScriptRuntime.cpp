@@ -14,6 +14,7 @@
 #include "HostObject.h"
 #include "ModuleBinding.h"
 #include "PickRays.h"
+#include "TarvCore/FilePath.h"
 
 namespace qexhost {
 
@@ -39,8 +40,29 @@ void Print(duk_context* ctx) {
   std::fflush(stdout);
 }
 
+// The report of an uncaught script error: where it was made, from the engine's own record of
+// the error (its fileName and lineNumber: the script's name as given and the line), then its
+// message, led by its name unless it is a plain Error. A thrown value that is no Error carries
+// no line; the report then names the script alone.
+std::string UncaughtErrorReport(duk_context* ctx, duk_idx_t index, const std::string& scriptName) {
+  const duk_idx_t error = duk_normalize_index(ctx, index);
+  if (!duk_is_error(ctx, error)) return scriptName + ": " + engine::ToText(ctx, error);
+  std::string where = scriptName;
+  engine::GetProperty(ctx, error, "fileName");
+  if (duk_is_string(ctx, -1)) where = engine::ToText(ctx, -1);
+  duk_pop(ctx);
+  engine::GetProperty(ctx, error, "lineNumber");
+  if (duk_is_number(ctx, -1) && duk_get_number(ctx, -1) >= 1) where += ":" + engine::ToText(ctx, -1);
+  duk_pop(ctx);
+  engine::GetProperty(ctx, error, "name");
+  const std::string name = duk_is_string(ctx, -1) ? engine::ToText(ctx, -1) : std::string();
+  duk_pop(ctx);
+  const std::string message = engine::ErrorText(ctx, error);
+  return where + ": " + (name.empty() || name == "Error" ? message : name + ": " + message);
+}
+
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(TarvCore::PathFromUtf8(path), std::ios::binary);
   if (!in) throw std::runtime_error("cannot read script \"" + path + "\"");
   std::ostringstream content;
   content << in.rdbuf();
@@ -90,14 +112,14 @@ int ScriptRuntime::RunFile(const std::string& path) {
     duk_pop(ctx_);
     return 0;
   }
-  std::string message;
+  std::string report;
   try {
-    message = engine::ErrorText(ctx_, -1);
+    report = UncaughtErrorReport(ctx_, -1, path);
   } catch (const engine::PendingScriptError&) {
-    message = "(an error whose message cannot be shown)";
+    report = path + ": (an error whose message cannot be shown)";
   }
   duk_pop(ctx_);
-  std::fprintf(stderr, "error: %s\n", message.c_str());
+  std::fprintf(stderr, "error: %s\n", report.c_str());
   std::fflush(stderr);
   return 1;
 }

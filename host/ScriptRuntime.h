@@ -20,8 +20,9 @@ class ScriptRuntime {
   ScriptRuntime(const ScriptRuntime&) = delete;
   ScriptRuntime& operator=(const ScriptRuntime&) = delete;
 
-  /// Runs the script file. An uncaught script error is written to stderr as "error: " and its
-  /// message; the result is then 1, else 0.
+  /// Runs the script file (its name in UTF-8). An uncaught script error, a syntax error among
+  /// them, is written to stderr as "error: FILE:LINE: " and its message; the result is then 1,
+  /// else 0.
   int RunFile(const std::string& path);
 
  private:

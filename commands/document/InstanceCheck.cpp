@@ -5,7 +5,11 @@
 namespace Tarv::Qex {
 
 void RequireInstanceInDocument(const VizInstanceHolder& holder, const VizBridgeZolQex::VizProductStructure& current) {
-  if (holder.productStructure != &current) throw MessageException("Input Instance not in current document");
+  RequireInstanceInDocument(holder, &current);
+}
+
+void RequireInstanceInDocument(const VizInstanceHolder& holder, const VizBridgeZolQex::VizProductStructure* current) {
+  if (!current || holder.productStructure != current) throw MessageException("Input Instance not in current document");
 }
 
 VizBridgeZolQex::VizPSEntry& RequireInstance(const VizInstanceHolder& holder,

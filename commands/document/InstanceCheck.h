@@ -13,6 +13,8 @@ namespace Tarv::Qex {
 /// Throws a plain exception "Input Instance not in current document" when the holder was not
 /// produced by `current` (a default holder included).
 void RequireInstanceInDocument(const VizInstanceHolder& holder, const VizBridgeZolQex::VizProductStructure& current);
+/// The same for a current product structure that may be missing: then no holder passes.
+void RequireInstanceInDocument(const VizInstanceHolder& holder, const VizBridgeZolQex::VizProductStructure* current);
 
 /// The whole check: the document test above, then a plain exception "No Input Instance" when
 /// the holder has no entry. Returns the holder's entry.

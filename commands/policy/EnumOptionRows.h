@@ -71,6 +71,7 @@ struct EnumOptionGetterRow {
 /// library's answer. A failed test changes no option.
 template <class Option, class NameArgument>
 struct EnumOptionSetterRow {
+  using EnumOption = Option;
   using Value = bool;
   using ValueType = ZOLCommandsNamespace::BoolType;
   using Argument = NameArgument;

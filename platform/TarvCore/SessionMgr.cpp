@@ -1,6 +1,7 @@
 #include "TarvCore/SessionMgr.h"
 
 #include "TarvCore/AContentLoader.h"
+#include "TarvCore/FilePath.h"
 #include "TarvCore/Session.h"
 #include "TarvQex/QexDocumentLoader.h"
 
@@ -18,7 +19,7 @@ SessionMgr& SessionMgr::Instance()
 SessionMgr::SessionMgr()
 {
     std::error_code error;
-    m_inputDirectory = std::filesystem::current_path(error).wstring();
+    m_inputDirectory = WideFromPath(std::filesystem::current_path(error));
     // The QEX plug-in's document loader is part of the host's set-up.
     RegisterContentLoader(std::make_unique<Tarv::Qex::QexDocumentLoader>());
 }

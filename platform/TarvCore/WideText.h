@@ -1,5 +1,6 @@
 #pragma once
-/// Conversions between wide texts and UTF-8.
+/// Conversions between wide texts and UTF-8, the two that most callers need, through the
+/// platform's one codec (TarvCore/Utf.h).
 #include "PlatformExport.h"
 
 #include <string>

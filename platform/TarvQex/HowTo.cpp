@@ -6,9 +6,29 @@
 #include "ZOLVizQex/VizProductStructure.h"
 #include "TarvQex/PartWriter.h"
 
+#include <utility>
+
 namespace Tarv::Qex {
 
 namespace {
+
+PartSaveHook& SaveHook()
+{
+    static PartSaveHook hook;
+    return hook;
+}
+
+ActivationRefusal& Refusal()
+{
+    static ActivationRefusal rule;
+    return rule;
+}
+
+bool Refused(const ZOLVizCore::VizPMICollection& collection, bool on)
+{
+    const ActivationRefusal& rule = Refusal();
+    return rule && rule(collection, on);
+}
 
 /// The PMI container that lists the collection, or null.
 template <class Collection>
@@ -48,7 +68,7 @@ bool HowToActivateView(TarvCore::ASession* session, VizBridgeZolQex::VizProductS
     if (session == nullptr || ps == nullptr || view == nullptr)
         return false;
     ZOLVizCore::VizPMIContainer* container = OwnerOf(*ps, view, &ZOLVizCore::VizPMIContainer::GetViews);
-    if (container == nullptr)
+    if (container == nullptr || Refused(*view, on))
         return false;
     Activate(*session, *container, *view, on);
     return true;
@@ -60,7 +80,7 @@ bool HowToActivateCapture(TarvCore::ASession* session, VizBridgeZolQex::VizProdu
     if (session == nullptr || ps == nullptr || capture == nullptr)
         return false;
     ZOLVizCore::VizPMIContainer* container = OwnerOf(*ps, capture, &ZOLVizCore::VizPMIContainer::GetCaptures);
-    if (container == nullptr)
+    if (container == nullptr || Refused(*capture, on))
         return false;
     if (on)
         for (ZOLVizCore::VizCapture* other : container->GetCaptures())
@@ -74,7 +94,12 @@ bool HowToSaveVizReferenceAsPart(const int& refId, VizBridgeZolQex::VizProductSt
                                  VizBridgeZolQex::VizModelerServices& services, ZOLQexPolicy* policy,
                                  const std::wstring& path, std::wstring& error, std::vector<std::wstring>& written)
 {
+    if (const PartSaveHook& hook = SaveHook())
+        return hook(PartSaveRequest{refId, &ps, &services, policy, path}, error);
     return WriteReferenceAsPart(refId, ps, services, policy, path, error, written);
 }
+
+void SetActivationRefusal(ActivationRefusal rule) { Refusal() = std::move(rule); }
+void SetPartSaveHook(PartSaveHook hook) { SaveHook() = std::move(hook); }
 
 } // namespace Tarv::Qex

@@ -2,6 +2,7 @@
 /// Helpers of the QEX plug-in: activating captures and annotation views, saving a reference.
 #include "PlatformExport.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class ASession;
 }
 namespace ZOLVizCore {
 class VizCapture;
+class VizPMICollection;
 class VizView;
 } // namespace ZOLVizCore
 namespace VizBridgeZolQex {
@@ -23,8 +25,8 @@ namespace Tarv::Qex {
 
 /// Activates (on) or deactivates the annotation view: marks it, shows or hides the PMI that it
 /// lists (by mechanical ID, in the same PMI container) and marks its render id active or
-/// inactive in the session's renderer. False when an argument is null or the view does not
-/// belong to the product structure.
+/// inactive in the session's renderer. False when an argument is null, the view does not
+/// belong to the product structure or the activation refusal rule refuses it.
 TARV_PLATFORM_API bool HowToActivateView(TarvCore::ASession* session, VizBridgeZolQex::VizProductStructure* ps,
                                          ZOLVizCore::VizView* view, bool on);
 
@@ -37,10 +39,35 @@ TARV_PLATFORM_API bool HowToActivateCapture(TarvCore::ASession* session, VizBrid
 /// policy, the document's modeler units are the policy's Orlo export units. `written` receives
 /// the path of the file written. False, with a readable text in `error`, when the product
 /// structure has neither an instance nor a container of that reference, or the file cannot be
-/// written.
+/// written. The document goes to a temporary file in the same folder first, which is then
+/// renamed to `path`: a failed save leaves no part of a document behind and a file already at
+/// `path` as it was. While a save hook is set, the hook answers instead and nothing is written.
 TARV_PLATFORM_API bool HowToSaveVizReferenceAsPart(const int& refId, VizBridgeZolQex::VizProductStructure& ps,
                                                    VizBridgeZolQex::VizModelerServices& services, ZOLQexPolicy* policy,
                                                    const std::wstring& path, std::wstring& error,
                                                    std::vector<std::wstring>& written);
+
+/// Decides whether an activation or deactivation fails (true refuses: nothing changes and the
+/// helper answers false), so that hosts and tests can reach that outcome.
+using ActivationRefusal = std::function<bool(const ZOLVizCore::VizPMICollection& collection, bool on)>;
+
+/// Installs the rule (null: none, the default).
+TARV_PLATFORM_API void SetActivationRefusal(ActivationRefusal rule);
+
+/// What HowToSaveVizReferenceAsPart was asked; the pointers are valid during the call only.
+struct PartSaveRequest {
+    int refId;
+    const VizBridgeZolQex::VizProductStructure* ps;
+    const VizBridgeZolQex::VizModelerServices* services;
+    const ZOLQexPolicy* policy;
+    std::wstring path;
+};
+
+/// Answers a save in place of the writing, as HowToSaveVizReferenceAsPart does (true: saved;
+/// false: failed with the text left in `error`). For hosts and tests that watch saves.
+using PartSaveHook = std::function<bool(const PartSaveRequest& request, std::wstring& error)>;
+
+/// Installs the hook (null: none, the default).
+TARV_PLATFORM_API void SetPartSaveHook(PartSaveHook hook);
 
 } // namespace Tarv::Qex

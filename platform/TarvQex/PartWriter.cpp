@@ -1,5 +1,6 @@
 #include "TarvQex/PartWriter.h"
 
+#include "TarvCore/FilePath.h"
 #include "ZOLQex/ZOLQexPolicy.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
@@ -9,8 +10,13 @@
 #include "ZOLVizQex/VizPartContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
 
+#include "TarvCore/WideText.h"
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace Tarv::Qex {
 
@@ -48,6 +54,51 @@ const VizPSEntry* FirstInstanceOf(const VizBridgeZolQex::VizProductStructure& ps
         stack.insert(stack.end(), entry->GetChildren().rbegin(), entry->GetChildren().rend());
     }
     return byId;
+}
+
+/// A name beside `target` that no other write of this process uses.
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
+{
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::filesystem::path temporary = target;
+    temporary += L".~" + std::to_wstring(ticks) + L"-" + std::to_wstring(++counter) + L".tmp";
+    return temporary;
+}
+
+/// Writes the text to a temporary file in the folder of `path` and renames it onto `path`, so
+/// that the path holds either what it held before or the whole new text, never a part of it.
+/// A failed write leaves no temporary file behind.
+bool WriteWholeFile(const std::wstring& path, const std::string& text, std::wstring& error)
+{
+    const std::filesystem::path target = TarvCore::PathFromWide(path);
+    const std::filesystem::path temporary = TemporaryBeside(target);
+    std::error_code ignored;
+    {
+        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
+        if (!stream) {
+            error = L"Cannot write " + path + L" (the folder is missing or not writable).";
+            return false;
+        }
+        stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+        stream.close();
+        if (!stream) {
+            std::filesystem::remove(temporary, ignored);
+            error = L"Writing " + path + L" failed (the disk may be full).";
+            return false;
+        }
+    }
+    std::error_code code;
+    std::filesystem::rename(temporary, target, code);
+    if (code) {
+        std::filesystem::remove(temporary, ignored);
+        std::wstring reason;
+        if (!TarvCore::FromUtf8(code.message(), reason))
+            reason = L"it cannot be replaced";
+        error = L"Cannot write " + path + L" (" + reason + L").";
+        return false;
+    }
+    return true;
 }
 
 template <class Map>
@@ -120,16 +171,8 @@ bool WriteReferenceAsPart(int refId, const VizBridgeZolQex::VizProductStructure&
         root["alpha"] = instance->GetColor().a;
     document["instances"] = OrderedJson::array({root});
 
-    const std::string text = VizBridgeZolQex::detail::LayoutDocument(document);
-    std::ofstream stream(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
-    if (stream)
-        stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (stream)
-        stream.close();
-    if (!stream) {
-        error = L"Cannot write " + path + L" (the folder is missing or not writable).";
+    if (!WriteWholeFile(path, VizBridgeZolQex::detail::LayoutDocument(document), error))
         return false;
-    }
     written.push_back(path);
     return true;
 }

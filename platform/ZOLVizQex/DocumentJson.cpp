@@ -1,6 +1,7 @@
 #include "ZOLVizQex/DocumentJson.h"
 
 #include "TarvCore/WideText.h"
+#include "ZOLVizQex/NearestName.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizPartContainer.h"
@@ -19,6 +20,26 @@ using namespace ZOLVizCore;
 // ---------------------------------------------------------------------------------------------
 // Field access
 
+namespace {
+
+// "unknown field "colour"; did you mean "color"?", or the list of the object's fields when no
+// known name is near.
+std::string UnknownField(const std::string& key, std::initializer_list<const char*> allowed)
+{
+    std::string message = "unknown field " + Json(key).dump();
+    if (const char* nearest = NearestName(key, allowed))
+        return message + "; did you mean \"" + nearest + "\"?";
+    message += "; the fields here are";
+    const char* separator = " ";
+    for (const char* known : allowed) {
+        message += separator + std::string("\"") + known + "\"";
+        separator = ", ";
+    }
+    return message;
+}
+
+} // namespace
+
 ObjectReader::ObjectReader(const Json& value, const Location& where, std::initializer_list<const char*> allowed)
     : m_value(value), m_where(where)
 {
@@ -32,7 +53,45 @@ ObjectReader::ObjectReader(const Json& value, const Location& where, std::initia
                 break;
             }
         if (!known)
-            where.FailAt(item.key(), "unknown field");
+            where.FailAt(PointerSegment(item.key()), UnknownField(item.key(), allowed));
+    }
+}
+
+std::string PointerSegment(const std::string& key)
+{
+    std::string segment;
+    for (char c : key) {
+        if (c == '~')
+            segment += "~0";
+        else if (c == '/')
+            segment += "~1";
+        else
+            segment += c;
+    }
+    return segment;
+}
+
+std::string FoundText(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        if (value.empty())
+            return "an empty array";
+        return "an array of " + std::to_string(value.size()) + (value.size() == 1 ? " item" : " items");
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return value.dump();
+    default:
+        return "a value of another kind";
     }
 }
 
@@ -403,10 +462,11 @@ std::unique_ptr<SemanticPMI> ReadSemantic(const ObjectReader& r, Path& path)
     if (const Json* attributes = r.Object("attributes")) {
         PathScope inAttributes(path, std::string("attributes"));
         for (const auto& item : attributes->items()) {
+            const std::string segment = PointerSegment(item.key());
             if (!item.value().is_string())
-                path.FailAt(item.key(), "expected a string");
-            record->attributes[WideOf(item.key(), path, item.key())] =
-                WideOf(item.value().get_ref<const std::string&>(), path, item.key());
+                path.FailAt(segment, "expected a string");
+            record->attributes[WideOf(item.key(), path, segment)] =
+                WideOf(item.value().get_ref<const std::string&>(), path, segment);
         }
     }
     return record;

@@ -31,13 +31,25 @@ using OrderedJson = nlohmann::ordered_json;
 inline constexpr const char* kFormatName = "qexps";
 inline constexpr int kFormatVersion = 1;
 
-/// A fault in a document: where (a JSON pointer) and what.
+/// A fault in a document: where (a JSON pointer, and what the reader can say of the place in
+/// words, such as the instance by its path of names) and what. A message that starts with
+/// "expected" says what the value at the pointer should have been; the reader adds what it found.
 class DocumentError : public std::runtime_error {
 public:
-    DocumentError(const std::string& pointer, const std::string& message)
-        : std::runtime_error((pointer.empty() ? std::string("/") : pointer) + ": " + message)
+    DocumentError(const std::string& pointer, const std::string& message, const std::string& context = std::string())
+        : std::runtime_error(context + (pointer.empty() ? std::string("/") : pointer) + ": " + message),
+          m_pointer(pointer), m_message(message), m_context(context)
     {
     }
+    const std::string& Pointer() const { return m_pointer; }
+    const std::string& Message() const { return m_message; }
+    /// Text before the pointer: empty, or "in instance \"Pump/Rotor\" at ".
+    const std::string& Context() const { return m_context; }
+
+private:
+    std::string m_pointer;
+    std::string m_message;
+    std::string m_context;
 };
 
 /// Something that can say where in the document the reader is.
@@ -45,12 +57,19 @@ class Location {
 public:
     virtual ~Location() = default;
     virtual std::string Pointer() const = 0;
-    [[noreturn]] void Fail(const std::string& message) const { throw DocumentError(Pointer(), message); }
+    /// What the reader can say of the place in words, before its pointer; empty by default.
+    virtual std::string Context() const { return std::string(); }
+    [[noreturn]] void Fail(const std::string& message) const { throw DocumentError(Pointer(), message, Context()); }
     [[noreturn]] void FailAt(const std::string& key, const std::string& message) const
     {
-        throw DocumentError(Pointer() + "/" + key, message);
+        throw DocumentError(Pointer() + "/" + key, message, Context());
     }
 };
+
+/// A key of the document as one segment of a JSON pointer ("~" and "/" escaped).
+std::string PointerSegment(const std::string& key);
+/// What a value is, for "found ..." in messages: "a string", "null", "true", "-3", "an array of 2 items".
+std::string FoundText(const Json& value);
 
 /// A location as a list of segments, for the shallow parts of a document.
 class Path : public Location {

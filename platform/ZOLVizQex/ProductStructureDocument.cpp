@@ -1,6 +1,7 @@
 #include "ZOLVizQex/ProductStructureDocument.h"
 
-#include "TarvCore/WideText.h"
+#include "TarvCore/FilePath.h"
+#include "TarvCore/Utf.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/DocumentJson.h"
@@ -38,28 +39,56 @@ struct ReferenceRow {
     std::optional<int> partData;
 };
 
-/// Where an instance sits: its index in its parent's list and the parent's record.
+/// Where an instance sits: its index in its parent's list, the parent's record and its JSON.
 struct Visited {
     std::ptrdiff_t parent;
     std::size_t index;
+    const Json* node;
 };
 
-/// The JSON pointer of an instance, rebuilt from the visited records only when an error needs it.
+/// The JSON pointer of an instance and its path of names, rebuilt from the visited records only
+/// when an error needs them.
 class InstanceLocation : public Location {
 public:
     InstanceLocation(const std::vector<Visited>& visited, std::size_t self) : m_visited(visited), m_self(self) {}
     std::string Pointer() const override
     {
-        std::vector<std::size_t> indices;
-        for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(m_self); at >= 0; at = m_visited[static_cast<std::size_t>(at)].parent)
-            indices.push_back(m_visited[static_cast<std::size_t>(at)].index);
         std::string pointer = "/instances";
-        for (auto it = indices.rbegin(); it != indices.rend(); ++it)
-            pointer += (it == indices.rbegin() ? "/" : "/children/") + std::to_string(*it);
+        bool first = true;
+        for (const Visited* record : Chain()) {
+            pointer += (first ? "/" : "/children/") + std::to_string(record->index);
+            first = false;
+        }
         return pointer;
+    }
+    /// "in instance "Pump/Rotor/Impeller.1" at "; an instance without a name as a string
+    /// shows as its index in brackets.
+    std::string Context() const override
+    {
+        std::string names;
+        for (const Visited* record : Chain()) {
+            if (!names.empty())
+                names += '/';
+            const Json& node = *record->node;
+            const auto name = node.is_object() ? node.find("name") : node.end();
+            if (node.is_object() && name != node.end() && name->is_string())
+                names += name->get_ref<const std::string&>();
+            else
+                names += "[" + std::to_string(record->index) + "]";
+        }
+        return "in instance " + Json(names).dump() + " at ";
     }
 
 private:
+    /// The records from the root down to this instance.
+    std::vector<const Visited*> Chain() const
+    {
+        std::vector<const Visited*> chain;
+        for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(m_self); at >= 0; at = m_visited[static_cast<std::size_t>(at)].parent)
+            chain.push_back(&m_visited[static_cast<std::size_t>(at)]);
+        return std::vector<const Visited*>(chain.rbegin(), chain.rend());
+    }
+
     const std::vector<Visited>& m_visited;
     std::size_t m_self;
 };
@@ -108,6 +137,7 @@ void ReadTransform(const ObjectReader& r, VizPSEntry& entry)
     public:
         explicit Nested(const Location& outer) : m_outer(outer) {}
         std::string Pointer() const override { return m_outer.Pointer() + "/transform"; }
+        std::string Context() const override { return m_outer.Context(); }
 
     private:
         const Location& m_outer;
@@ -203,7 +233,7 @@ void ReadInstances(const Json& instances, const std::unordered_map<std::uint64_t
         const Pending item = pending.back();
         pending.pop_back();
         const std::size_t record = visited.size();
-        visited.push_back({item.parentRecord, item.index});
+        visited.push_back({item.parentRecord, item.index, item.node});
         const InstanceLocation where(visited, record);
 
         VizPSEntry* entry = nullptr;
@@ -264,12 +294,20 @@ std::unique_ptr<VizProductStructure> ReadDocument(const Json& document, const st
     return ps;
 }
 
-std::wstring Widen(const std::string& text)
+// Bytes of the document that are no UTF-8 (a parse error quotes them) show as U+FFFD.
+std::wstring Widen(const std::string& text) { return TarvCore::Utf::WideFromUtf8(text); }
+
+/// The error's text; when its message says what was expected, also what the document holds there.
+std::string WithWhatWasFound(const DocumentError& fault, const Json& document)
 {
-    std::wstring wide;
-    if (!TarvCore::FromUtf8(text, wide))
-        wide.assign(text.begin(), text.end());
-    return wide;
+    std::string text = fault.what();
+    if (fault.Message().rfind("expected ", 0) != 0)
+        return text;
+    try {
+        return text + ", found " + detail::FoundText(document.at(Json::json_pointer(fault.Pointer())));
+    } catch (const Json::exception&) {
+        return text; // nothing there: the value is missing, not of another kind
+    }
 }
 
 /// nlohmann's message without its "[json.exception.parse_error.101] " tag.
@@ -472,9 +510,11 @@ std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string&
 {
     try {
         const Json document = Json::parse(text);
-        return ReadDocument(document, sourceName);
-    } catch (const DocumentError& fault) {
-        error = sourceName + L": " + Widen(fault.what());
+        try {
+            return ReadDocument(document, sourceName);
+        } catch (const DocumentError& fault) {
+            error = sourceName + L": " + Widen(WithWhatWasFound(fault, document));
+        }
     } catch (const Json::exception& fault) {
         error = sourceName + L": " + Widen(PlainMessage(fault));
     } catch (const std::bad_alloc&) {
@@ -485,7 +525,7 @@ std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string&
 
 std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring& path, std::wstring& error)
 {
-    const std::filesystem::path file(path);
+    const std::filesystem::path file = TarvCore::PathFromWide(path);
     std::error_code status;
     if (std::filesystem::is_directory(file, status)) {
         error = path + L": is a directory, not a document";
@@ -545,7 +585,7 @@ std::string WriteProductStructureText(const VizProductStructure& ps)
 bool WriteProductStructureFile(const VizProductStructure& ps, const std::wstring& path, std::wstring& error)
 {
     const std::string text = WriteProductStructureText(ps);
-    std::ofstream stream(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    std::ofstream stream(TarvCore::PathFromWide(path), std::ios::binary | std::ios::trunc);
     if (!stream) {
         error = path + L": cannot be written (the folder is missing or not writable)";
         return false;

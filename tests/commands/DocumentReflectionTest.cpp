@@ -20,6 +20,7 @@ namespace {
 
 using namespace ZOLCommandsNamespace;
 using Tarv::Qex::VectorOfVizInstanceType;
+using Tarv::Qex::VizElementType;
 using Tarv::Qex::VizInstanceType;
 
 struct ExpectedProperty {
@@ -79,6 +80,8 @@ std::vector<ExpectedCommand> ExpectedCommands() {
   const std::string number = IntType::GetName();
   const std::string instances = VectorOfVizInstanceType::GetName();
   const std::string ids = VectorOfIntType::GetName();
+  const std::string instance = VizInstanceType::GetName();
+  const std::string element = VizElementType::GetName();
   const std::string texts = VectorOfWStringType::GetName();
   return {
       {"LoadPS",
@@ -144,6 +147,42 @@ std::vector<ExpectedCommand> ExpectedCommands() {
       Plain("GetImportedReferences",
             L"Returns a list of the Reference IDs which have been imported (BREP or Visu) in the Product Structure.",
             ids, L"A list containing the reference IDs in the product structure."),
+      {"HighlightInstance",
+       L"Highlights Instance.",
+       {In("instance", instance, L"The Instance to highlight."),
+        Result(flag, L"True if Instance was highlighted in 3D View.")},
+       {"instance"}},
+      {"SetInstanceHidden",
+       L"Sets the IsHidden flag on instance.",
+       {In("instance", instance, L"The Instance whose hidden state is getting set."),
+        In("on", flag, L"activate or inactivate"), Result(flag, L"If the Instance hidden has been set.")},
+       {"instance", "on"}},
+      {"SaveReferenceAsPart",
+       L"Saves the reference as a part.",
+       {In("refid", number, L"The Reference ID of the Part instance to be saved as part"),
+        In("filename", text, L"The filename to save to"), Result(text, L"A success message.")},
+       {"refid", "filename"}},
+      {"ActivateCaptureOrView",
+       L"Activates/Deactivates Capture or View Annotations.",
+       {In("captureOrview", element, L"The capture or annotation view."), In("on", flag, L"activate or inactivate"),
+        Result(text, L"active status.")},
+       {"captureOrview", "on"}},
+      {"HideAnnotationView",
+       L"Hides/Unhides the annotation views.",
+       {In("view", element, L"The annotation view."), In("hide", flag, L"Hide or Unhide"),
+        Result(flag, L"Success or failure.")},
+       {"view", "hide"}},
+      {"GetVizGeometryHidden",
+       L"Returns if graphical data element (Mesh, Wire, PointSet) is hidden.",
+       {In("element", element, L"The graphical data element whose hidden state is being queried."),
+        Result(flag, L"True if the graphical data element is hidden.")},
+       {"element"}},
+      {"SetVizGeometryHidden",
+       L"Sets the hidden attribute in the graphical data element (Mesh, Wire, PointSet).",
+       {In("element", element,
+           L"The graphical data element (Mesh, Wire, PointSet) whose hidden state is getting set."),
+        In("on", flag, L"activate or inactivate"), Result(flag, L"success.")},
+       {"element", "on"}},
       Listing("GetVizCaptures",
               L"Returns a list of Captures associated with the input Reference in the Product Structure.",
               L"The Reference ID.",
@@ -227,6 +266,11 @@ TEST(DocumentReflection, EachFamilyReportsTheSizeOfTheCommandsOwnClass) {
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetMissingFiles>()->SizeOf(), sizeof(Tarv::Qex::GetMissingFiles));
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetInstances>()->SizeOf(), sizeof(Tarv::Qex::GetInstances));
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::LoadPS>()->SizeOf(), sizeof(Tarv::Qex::LoadPS));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::SetInstanceHidden>()->SizeOf(), sizeof(Tarv::Qex::SetInstanceHidden));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::SaveReferenceAsPart>()->SizeOf(),
+            sizeof(Tarv::Qex::SaveReferenceAsPart));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::ActivateCaptureOrView>()->SizeOf(),
+            sizeof(Tarv::Qex::ActivateCaptureOrView));
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetVizGeometry>()->SizeOf(), sizeof(Tarv::Qex::GetVizGeometry));
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetSemanticPMIList>()->SizeOf(),
             sizeof(Tarv::Qex::GetSemanticPMIList));

@@ -21,15 +21,21 @@ if(QEX_E2E_UNIT_SOURCES AND TARGET qex_host)
   add_test(NAME e2e COMMAND qex_e2e_tests)
 endif()
 
-# qex_e2e(NAME [FIXTURE] [SCRIPT path] [ARGS ...] [SECTIONS heading...])
+# qex_e2e(NAME [FIXTURE] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
 #   FIXTURE   run against the fixture module instead of the command module
-#   SCRIPT    the script, relative to the source folder (default: tests/e2e/cases/NAME.js,
+#   SCRIPT    the script, relative to the source folder (default: tests/e2e/cases/CASE.js,
 #             unless ARGS start with --list)
+#   CASE      the base name of the script and the expected files (default: NAME), so that one
+#             case can run in several settings
 #   ARGS      qexhost's arguments before the script (or all of them for --list), and after it
 #             with SCRIPT_ARGS
 #   SECTIONS  --list headings whose sections alone are compared
+#   ENV       environment variables of the run
 function(qex_e2e name)
-  cmake_parse_arguments(E "FIXTURE" "SCRIPT" "ARGS;SCRIPT_ARGS;SECTIONS" ${ARGN})
+  cmake_parse_arguments(E "FIXTURE" "SCRIPT;CASE" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
+  if(NOT E_CASE)
+    set(E_CASE ${name})
+  endif()
   set(args "")
   if(E_FIXTURE)
     list(APPEND args --module $<TARGET_FILE:qex_e2e_fixture>)
@@ -37,7 +43,7 @@ function(qex_e2e name)
   list(APPEND args ${E_ARGS})
   if(NOT "--list" IN_LIST E_ARGS)
     if(NOT E_SCRIPT)
-      set(E_SCRIPT tests/e2e/cases/${name}.js)
+      set(E_SCRIPT tests/e2e/cases/${E_CASE}.js)
     endif()
     list(APPEND args ${E_SCRIPT} ${E_SCRIPT_ARGS})
   endif()
@@ -50,9 +56,12 @@ function(qex_e2e name)
       "-DEMULATOR=${emulator}"
       "-DARGS=${args}"
       -DWORKDIR=${PROJECT_SOURCE_DIR}
-      -DEXPECTED=${QEX_E2E_DIR}/cases/${name}
+      -DEXPECTED=${QEX_E2E_DIR}/cases/${E_CASE}
       "-DSECTIONS=${sections}"
       -P ${QEX_E2E_DIR}/RunCase.cmake)
+  if(E_ENV)
+    set_tests_properties(e2e.${name} PROPERTIES ENVIRONMENT "${E_ENV}")
+  endif()
 endfunction()
 
 # The cases.
@@ -68,6 +77,8 @@ qex_e2e(fixture_list_json FIXTURE ARGS --list --json)
 qex_e2e(tour SCRIPT examples/tour.js)
 qex_e2e(document_values)
 qex_e2e(policy_options)
+qex_e2e(display_commands)
+qex_e2e(save_part)
 qex_e2e(visualization)
 qex_e2e(list_commands ARGS --list SECTIONS
   QEX.GetInstances
@@ -77,3 +88,28 @@ qex_e2e(list_commands ARGS --list SECTIONS
   QEX.Policy.Export.STL.SetSaveMode
   QEX.Policy.Import.Creo.SetPaths)
 qex_e2e(pick_commands)
+# Names outside ASCII (Latin-1, and beyond the basic plane) as arguments and document names,
+# under the "C" locale and a UTF-8 one. Wine reads the command line in UTF-8 whatever is set
+# here (cmake/wine-run.sh).
+set(QEX_E2E_NAMES "tests/e2e/documents/Förderband.qexps" "tests/e2e/documents/Pumpe-𝄞.qexps")
+qex_e2e(file_names_c_locale CASE file_names SCRIPT_ARGS ${QEX_E2E_NAMES} ENV LC_ALL=C LANG=C)
+qex_e2e(file_names_utf8_locale CASE file_names SCRIPT_ARGS ${QEX_E2E_NAMES} ENV LC_ALL=C.UTF-8 LANG=C.UTF-8)
+qex_e2e(script_name_c_locale FIXTURE CASE script_name SCRIPT "tests/e2e/cases/Prüfung-𝄞/Skript-ö.js" ENV LC_ALL=C LANG=C)
+qex_e2e(script_name_utf8_locale FIXTURE CASE script_name SCRIPT "tests/e2e/cases/Prüfung-𝄞/Skript-ö.js"
+  ENV LC_ALL=C.UTF-8 LANG=C.UTF-8)
+# Error locations: a command's error, an uncaught one, a syntax error, a thrown plain value.
+qex_e2e(script_errors FIXTURE)
+qex_e2e(syntax_error FIXTURE)
+qex_e2e(thrown_value FIXTURE)
+# The examples of the scripting guide, each run as a case with its output checked
+# (DocExamples.cmake).
+string(REPLACE ";" "|" QEX_E2E_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}")
+add_test(NAME e2e.scripting_guide
+  COMMAND ${CMAKE_COMMAND}
+    -DDOC=${PROJECT_SOURCE_DIR}/docs/scripting.md
+    -DOUTDIR=${CMAKE_CURRENT_BINARY_DIR}/scripting-guide
+    -DEXAMPLES=${PROJECT_SOURCE_DIR}/examples
+    -DQEXHOST=$<TARGET_FILE:qexhost>
+    "-DEMULATOR=${QEX_E2E_EMULATOR}"
+    -DRUNCASE=${QEX_E2E_DIR}/RunCase.cmake
+    -P ${QEX_E2E_DIR}/DocExamples.cmake)

@@ -64,6 +64,8 @@ TEST(TextEncodingTest, ReplacesWhatIsNotText) {
       {"lone high surrogate", "\xED\xA0\xBD" "a", {replacement, L'a'}},
       {"lone low surrogate", "\xED\xB8\x80", {replacement}},
       {"beyond the last code point", "\xF4\x90\x80\x80", {replacement}},
+      {"overlong slash", "a\xC0\xAF" "b", {L'a', replacement, L'b'}},
+      {"overlong of three bytes", "\xE0\x80\xAF", {replacement}},
   };
   for (const auto& c : cases) EXPECT_EQ(FromUtf8(c.bytes), c.expected) << c.name;
 

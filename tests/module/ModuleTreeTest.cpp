@@ -49,7 +49,7 @@ struct ExpectedCommand {
 
 // In registration order. A line is enabled when its command is built.
 const ExpectedCommand kCommands[] = {
-    // {"QEX_Commands", "ActivateCaptureOrView", false},  // ActivateCaptureOrView
+    {"QEX_Commands", "ActivateCaptureOrView", false},  // ActivateCaptureOrView
     {"QEX_Commands", "GetBREPStatistics", true},  // GetBREPStatistics
     {"QEX_Commands", "GetDocumentInfo", false},  // GetDocumentInfo
     {"QEX_Commands", "GetFlattenAssemblies", false},  // GetFlattenAssemblies
@@ -75,14 +75,14 @@ const ExpectedCommand kCommands[] = {
     {"QEX_Commands", "GetVizCaptures", true},  // GetVizCaptures
     {"QEX_Commands", "GetVizPMIList", true},  // GetVizPMIList
     {"QEX_Commands", "GetVizViews", true},  // GetVizViews
-    // {"QEX_Commands", "HideAnnotationView", false},  // HideAnnotationView
+    {"QEX_Commands", "HideAnnotationView", false},  // HideAnnotationView
     {"QEX_Commands", "HighlightPMI", false},  // HighlightPMI
     {"QEX_Commands", "IsBREPLoaded", false},  // IsBREPLoaded
     {"QEX_Commands", "LoadPS", false},  // LoadPS
     {"QEX_Commands", "PickVizElement", false},  // PickVizElement
     {"QEX_Commands", "PickVizInstance", false},  // PickVizInstance
     {"QEX_Commands", "ProductStructureToString", false},  // ProductStructureToString
-    // {"QEX_Commands", "SaveReferenceAsPart", false},  // SaveReferenceAsPart
+    {"QEX_Commands", "SaveReferenceAsPart", false},  // SaveReferenceAsPart
     {"QEX_Commands", "SetDynamicLoad", false},  // SetDynamicLoad
     {"QEX_Commands", "SetFlattenAssemblies", false},  // SetFlattenAssemblies
     {"QEX_Commands", "SetGraphicalMode", false},  // SetGraphicalMode
@@ -98,13 +98,13 @@ const ExpectedCommand kCommands[] = {
     {"QEX_Commands", "GetInstanceHasColor", false},  // GetInstanceHasColor
     {"QEX_Commands", "GetInstanceColor", false},  // GetInstanceColor
     {"QEX_Commands", "GetInstanceIsHidden", false},  // GetInstanceIsHidden
-    // {"QEX_Commands", "SetInstanceHidden", false},  // SetInstanceHidden
+    {"QEX_Commands", "SetInstanceHidden", false},  // SetInstanceHidden
     {"QEX_Commands", "GetInstanceIsSuppressed", false},  // GetInstanceIsSuppressed
     {"QEX_Commands", "GetInstanceIsPart", false},  // GetInstanceIsPart
-    // {"QEX_Commands", "HighlightInstance", false},  // HighlightInstance
+    {"QEX_Commands", "HighlightInstance", false},  // HighlightInstance
     {"QEX_Commands", "GetVizGeometry", true},  // GetVizGeometry
-    // {"QEX_Commands", "GetVizGeometryHidden", false},  // GetVizGeometryHidden
-    // {"QEX_Commands", "SetVizGeometryHidden", false},  // SetVizGeometryHidden
+    {"QEX_Commands", "GetVizGeometryHidden", false},  // GetVizGeometryHidden
+    {"QEX_Commands", "SetVizGeometryHidden", false},  // SetVizGeometryHidden
     {"QEX_Policy_Commands", "ShowPolicy", false},  // ShowPolicy
     {"QEX_Policy_Commands", "ResetPolicy", false},  // ResetPolicy
     {"QEX_Policy_Export_XDWK_Options_Commands", "SetExportVersion", true},  // SetExportVersionXDWK

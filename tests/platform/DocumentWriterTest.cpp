@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -187,6 +191,61 @@ TEST_F(SaveReferenceAsPart, UnknownReferenceAndUnwritablePathFailWithAReadableTe
     EXPECT_FALSE(Tarv::Qex::HowToSaveVizReferenceAsPart(5, *ps, services, nullptr, bad, error, written));
     EXPECT_EQ(Narrow(error), "Cannot write " + Narrow(bad) + " (the folder is missing or not writable).");
     EXPECT_TRUE(written.empty());
+}
+
+// The names in the folder, sorted.
+std::vector<std::string> Listing(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(SaveReferenceAsPart, ASaveReplacesAnExistingFileWholeAndLeavesNoTemporaryFile)
+{
+    const std::wstring file = dir.Write("part.qexps", std::string(100000, 'x'));
+    ASSERT_TRUE(Tarv::Qex::HowToSaveVizReferenceAsPart(3, *ps, services, nullptr, file, error, written)) << Narrow(error);
+    EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"part.qexps"});
+    std::unique_ptr<VizProductStructure> part = VizBridgeZolQex::ReadProductStructureFile(file, error);
+    ASSERT_NE(part, nullptr) << Narrow(error);
+    EXPECT_EQ(part->GetChildren()[0]->GetInstanceName(), L"Bare");
+}
+
+TEST_F(SaveReferenceAsPart, AFailedSaveLeavesNoFileBehindAndWhatWasThereAsItWas)
+{
+    // A folder in the way: the document is written, but cannot take the folder's place.
+    std::filesystem::create_directory(dir.Path() / "taken.qexps");
+    const std::wstring taken = dir.File("taken.qexps");
+    EXPECT_FALSE(Tarv::Qex::HowToSaveVizReferenceAsPart(5, *ps, services, nullptr, taken, error, written));
+    EXPECT_EQ(Narrow(error).rfind("Cannot write " + Narrow(taken) + " (", 0), 0u) << Narrow(error);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "taken.qexps"));
+
+    // A reference that is not there: an existing file is not touched.
+    const std::wstring kept = dir.Write("kept.qexps", "old");
+    EXPECT_FALSE(Tarv::Qex::HowToSaveVizReferenceAsPart(99, *ps, services, nullptr, kept, error, written));
+    std::ifstream stream(std::filesystem::path(kept), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "old");
+    EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"kept.qexps", "taken.qexps"}));
+    EXPECT_TRUE(written.empty());
+}
+
+TEST_F(SaveReferenceAsPart, AHookAnswersInPlaceOfTheWriting)
+{
+    std::vector<std::wstring> paths;
+    Tarv::Qex::SetPartSaveHook([&](const Tarv::Qex::PartSaveRequest& request, std::wstring& text) {
+        paths.push_back(request.path);
+        EXPECT_EQ(request.refId, 5);
+        EXPECT_EQ(request.ps, ps.get());
+        EXPECT_EQ(request.services, &services);
+        text = L"refused";
+        return false;
+    });
+    EXPECT_FALSE(Tarv::Qex::HowToSaveVizReferenceAsPart(5, *ps, services, nullptr, dir.File("h.qexps"), error, written));
+    EXPECT_EQ(Narrow(error), "refused");
+    EXPECT_EQ(paths, std::vector<std::wstring>{dir.File("h.qexps")});
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 TEST_F(SaveReferenceAsPart, ReferenceKnownOnlyByItsInstanceId)

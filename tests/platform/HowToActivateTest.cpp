@@ -89,6 +89,23 @@ TEST_F(HowToActivateTest, RefusesNullArgumentsAndForeignCollections)
     EXPECT_FALSE(view->IsActive());
 }
 
+TEST_F(HowToActivateTest, TheRefusalRuleFailsTheActivationsItRefusesAndChangesNothing)
+{
+    TarvCore::ASession* s = &session->Session();
+    VizBridgeZolQex::VizProductStructure* ps = session->ProductStructure();
+    std::vector<bool> asked;
+    Tarv::Qex::SetActivationRefusal([&](const ZOLVizCore::VizPMICollection& collection, bool on) {
+        asked.push_back(on);
+        return &collection == first;
+    });
+    EXPECT_FALSE(Tarv::Qex::HowToActivateCapture(s, ps, first, true));
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_FALSE(session->Session().GetRenderer()->IsActive(RenderId(40)));
+    EXPECT_TRUE(Tarv::Qex::HowToActivateCapture(s, ps, second, true));
+    EXPECT_TRUE(Tarv::Qex::HowToActivateView(s, ps, view, false));
+    EXPECT_EQ(asked, (std::vector<bool>{true, true, false}));
+}
+
 TEST_F(HowToActivateTest, WithoutARendererTheCollectionIsStillActivated)
 {
     session->Session().SetRenderer(nullptr);

@@ -3,8 +3,12 @@
 #include "TarvCore/PluginManager.h"
 #include "TarvCore/SessionMgr.h"
 #include "TarvCore/Settings.h"
+#include "TarvQex/HowTo.h"
 #include "TarvQex/QEXPluginOptions.h"
 #include "ZOLQex/ZOLQexMultiProcess.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace support {
 
@@ -23,6 +27,10 @@ void ScopedPlatformState::ResetAll()
     TarvCore::PluginManager::Instance().Clear();
     TarvCore::SessionMgr::Instance().SetMessageSink(nullptr);
     TarvCore::SessionMgr::Instance().CloseSession();
+    Tarv::Qex::SetPartSaveHook(nullptr);
+    Tarv::Qex::SetActivationRefusal(nullptr);
+    std::error_code error;
+    TarvCore::SessionMgr::Instance().SetDefaultInputDirectory(std::filesystem::current_path(error).wstring());
 }
 
 } // namespace support

@@ -3,7 +3,9 @@
 namespace support {
 
 /// Resets the QEX plug-in options (policy, modeler name "ORLO", availability, refusal rule), the
-/// core settings, the processor count, the plug-in list, the message sink and closes any session.
+/// core settings, the processor count, the plug-in list, the message sink, the part save hook,
+/// the activation refusal rule, the default input directory (the working directory) and closes
+/// any session.
 class ScopedPlatformState {
 public:
     ScopedPlatformState();

@@ -1,5 +1,7 @@
 #include "support/TempDir.h"
 
+#include "TarvCore/FilePath.h"
+
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -24,11 +26,14 @@ TempDir::~TempDir()
 
 const std::filesystem::path& TempDir::Path() const { return m_path; }
 
-std::wstring TempDir::File(const std::string& name) const { return (m_path / name).wstring(); }
+std::wstring TempDir::File(const std::string& name) const
+{
+    return TarvCore::WideFromPath(m_path / TarvCore::PathFromUtf8(name));
+}
 
 std::wstring TempDir::Write(const std::string& name, const std::string& text) const
 {
-    std::ofstream stream(m_path / name, std::ios::binary);
+    std::ofstream stream(m_path / TarvCore::PathFromUtf8(name), std::ios::binary);
     stream << text;
     if (!stream)
         throw std::runtime_error("cannot write test file " + name);

@@ -13,9 +13,9 @@ public:
     ~TempDir();
 
     const std::filesystem::path& Path() const;
-    /// The path of a file in the directory, as the wide text the platform takes.
+    /// The path of a file in the directory (its name in UTF-8), as the wide text the platform takes.
     std::wstring File(const std::string& name) const;
-    /// Writes the text to a file in the directory and returns its path.
+    /// Writes the text to a file in the directory (its name in UTF-8) and returns its path.
     std::wstring Write(const std::string& name, const std::string& text) const;
 
 private:

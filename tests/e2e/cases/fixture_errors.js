@@ -1,5 +1,5 @@
 // A command's exception arrives as a script Error with its exact message; an uncaught one
-// ends the script with "error: " and the message on stderr, and exit status 1.
+// ends the script with "error: FILE:LINE: " and the message on stderr, and exit status 1.
 try {
   QEX.Fail("Input Instance not in current document");
 } catch (e) {

@@ -1,0 +1,51 @@
+#include "commands/document/HideAnnotationView.h"
+
+
+#include "TarvCore/ASession.h"
+#include "TarvQex/QEXContent.h"
+#include "ZOLCommandsInfra/StandardTypes.h"
+#include "ZOLVizCore/VizPMICollection.h"
+#include "commands/document/ElementCheck.h"
+#include "framework/ContentAccess.h"
+#include "framework/MessageException.h"
+#include "types/VizElementType.h"
+
+namespace Tarv::Qex {
+
+QEX_DEFINE_EXPORTED_COMMAND(HideAnnotationView)
+QEX_DEFINE_EXPORTED_PROPERTY(HideAnnotationView, VizElementHolder, View, view_)
+QEX_DEFINE_EXPORTED_PROPERTY(HideAnnotationView, bool, Hide, hide_)
+QEX_DEFINE_EXPORTED_PROPERTY(HideAnnotationView, bool, ReturnValue, returnValue_)
+
+void HideAnnotationView::RegisterReflectionInfo() {
+  RegisterCommandInfo("HideAnnotationView", L"Hides/Unhides the annotation views.");
+  QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, View, "view", L"The annotation view.",
+                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
+  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, Hide, "hide", L"Hide or Unhide",
+                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
+  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Success or failure.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {"view", "hide"});
+}
+
+// The result is false from the start, so that every failure leaves it false. Without a
+// session the view is still hidden or shown; only the refresh is skipped.
+void HideAnnotationView::RunImpl() {
+  returnValue_ = false;
+  QEXContent& content = RequireQEXContent();
+  if (!view_.element) throw MessageException("Cannot access the view");
+  RequireElementInDocument(view_, content.GetProductStructure());
+  auto* view = view_.element->GetTypeID() == "View" ? dynamic_cast<ZOLVizCore::VizPMICollection*>(view_.element)
+                                                    : nullptr;
+  if (!view) throw MessageException("Not annotation view");
+
+  view->SetHidden(hide_);
+  if (TarvCore::ASession* session = FindCurrentSession()) {
+    session->UpdateVisibility();
+    session->RefreshDisplay();
+    session->RefreshAnnotationViews();
+  }
+  returnValue_ = true;
+}
+
+}  // namespace Tarv::Qex

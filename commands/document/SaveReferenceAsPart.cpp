@@ -1,0 +1,73 @@
+#include "commands/document/SaveReferenceAsPart.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "TarvCore/SessionMgr.h"
+#include "TarvQex/HowTo.h"
+#include "TarvQex/QEXContent.h"
+#include "TarvQex/QEXPluginOptions.h"
+#include "ZOLCommandsInfra/StandardTypes.h"
+#include "ZOLQex/ZOLQexPolicy.h"
+#include "framework/ContentAccess.h"
+#include "framework/WideNarrow.h"
+
+namespace Tarv::Qex {
+
+namespace {
+
+// A drive letter's colon, a UNC prefix or a leading "//" make a name absolute; any other name
+// goes into the session manager's default input directory, joined with "/" as the directory
+// comes. Every backslash of the result becomes "/".
+std::wstring PartPath(const std::wstring& fileName) {
+  const bool absolute =
+      fileName.find(L':') == 1 || fileName.compare(0, 2, L"\\\\") == 0 || fileName.compare(0, 2, L"//") == 0;
+  std::wstring path = absolute ? fileName : TarvCore::SessionMgr::Instance().GetDefaultInputDirectory() + L"/" + fileName;
+  std::replace(path.begin(), path.end(), L'\\', L'/');
+  return path;
+}
+
+}  // namespace
+
+QEX_DEFINE_EXPORTED_COMMAND(SaveReferenceAsPart)
+QEX_DEFINE_EXPORTED_PROPERTY(SaveReferenceAsPart, int, ReferenceId, refid_)
+QEX_DEFINE_EXPORTED_PROPERTY(SaveReferenceAsPart, std::wstring, FileName, fileName_)
+QEX_DEFINE_EXPORTED_PROPERTY(SaveReferenceAsPart, std::wstring, ReturnValue, returnValue_)
+
+void SaveReferenceAsPart::RegisterReflectionInfo() {
+  RegisterCommandInfo("SaveReferenceAsPart", L"Saves the reference as a part.");
+  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
+                        L"The Reference ID of the Part instance to be saved as part",
+                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
+  QEX_REGISTER_ARGUMENT(NonPrimitive, ZOLCommandsNamespace::WStringType, FileName, "filename",
+                        L"The filename to save to", CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
+  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"A success message.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  RegisterArgumentList(*this, {"refid", "filename"});
+}
+
+// Without modeler services the library is not called and the run fails with the prefix
+// alone. The policy lives for the one library call; the reference ID goes to the library as
+// it comes, unchecked.
+void SaveReferenceAsPart::RunImpl() {
+  QEXContent& content = RequireQEXContent();
+  std::wstring error;
+  bool saved = false;
+  const std::wstring path = PartPath(fileName_);
+  if (VizBridgeZolQex::VizModelerServices* services = content.GetModelerServices()) {
+    VizBridgeZolQex::VizProductStructure& ps = RequireProductStructure(content);
+    QEXPluginOptions* options = QEXPluginOptions::Instance();
+    std::unique_ptr<ZOLQexPolicy> policy(options ? options->GetPolicy().MakePolicy() : nullptr);
+    std::vector<std::wstring> written;
+    saved = HowToSaveVizReferenceAsPart(refid_, ps, *services, policy.get(), path, error, written);
+  }
+  if (!saved) {
+    error = L"Error: \"save of reference\" has failed :\n" + error;
+    throw std::runtime_error(NarrowLowByte(error));
+  }
+  returnValue_ = L"Saved!";
+}
+
+}  // namespace Tarv::Qex
