@@ -55,7 +55,7 @@ void GetInstances::RunImpl() {
 
   std::size_t count = 0;
   WalkPreOrder(productStructure.GetChildren(), [&](VizBridgeZolQex::VizPSEntry& entry, std::size_t) {
-    count += matches(entry) ? 1 : 0;
+    count += matches(entry) ? 1u : 0u;
     return next(entry);
   });
   returnValue_.reserve(returnValue_.size() + count);

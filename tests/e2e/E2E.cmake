@@ -5,7 +5,9 @@ set(QEX_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # The fixture module: loaded with --module in place of the command module, it holds small
 # commands that show each value kind and call form on its own.
-file(GLOB QEX_E2E_FIXTURE_SOURCES CONFIGURE_DEPENDS ${QEX_E2E_DIR}/fixture/*.cpp)
+qex_sources(QEX_E2E_FIXTURE_SOURCES ${QEX_E2E_DIR}/fixture FILES
+  FixtureCommands.cpp
+  FixtureModule.cpp)
 add_library(qex_e2e_fixture SHARED ${QEX_E2E_FIXTURE_SOURCES})
 target_link_libraries(qex_e2e_fixture PRIVATE TarvQexCommandsStatic qex_warnings)
 set_target_properties(qex_e2e_fixture PROPERTIES
@@ -14,12 +16,12 @@ set_target_properties(qex_e2e_fixture PROPERTIES
   VISIBILITY_INLINES_HIDDEN ON)
 
 # Unit tests of the host's own pieces, one executable like the other folders.
-file(GLOB QEX_E2E_UNIT_SOURCES CONFIGURE_DEPENDS ${QEX_E2E_DIR}/*Test.cpp)
-if(QEX_E2E_UNIT_SOURCES AND TARGET qex_host)
-  add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
-  target_link_libraries(qex_e2e_tests PRIVATE qex_host GTest::gtest_main qex_warnings)
-  add_test(NAME e2e COMMAND qex_e2e_tests)
-endif()
+qex_sources(QEX_E2E_UNIT_SOURCES ${QEX_E2E_DIR} PATTERN *Test.cpp FILES
+  HostFoldersTest.cpp
+  TextEncodingTest.cpp)
+add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
+target_link_libraries(qex_e2e_tests PRIVATE qex_host GTest::gtest_main qex_warnings)
+qex_discover_tests(qex_e2e_tests host)
 
 # qex_e2e(NAME [FIXTURE] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
 #   FIXTURE   run against the fixture module instead of the command module
