@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "HeapCounter.h"
 #include "TarvCore/Document.h"
 #include "TarvCore/Session.h"
 #include "TarvCore/SessionMgr.h"
@@ -58,6 +59,9 @@ void BM_GetInstanceNameCall(benchmark::State& state) {
     std::shared_ptr<WeakValue> result = CommandInvoker::Invoke(command, call);
     benchmark::DoNotOptimize(result.get());
   }
+  QexBench::HeapCounter counter;
+  CommandInvoker::Invoke(command, call);
+  state.counters["allocations"] = static_cast<double>(counter.Read().allocations);
 }
 
 void BM_GetInstanceNameBare(benchmark::State& state) {

@@ -6,10 +6,17 @@
 // folder; the timed part is ReadProductStructureFile (read, parse, build) and the destruction of
 // the result. Loading is expected to grow linearly (the reported complexity) and 100k instances
 // to load in well under a second in a release build.
+//
+// Beside each load, its floor: the same file read whole and parsed by a plain
+// nlohmann::json::parse, the tree destroyed. One load and one parse of each size run once more
+// under a heap counter for the most bytes live at once ("peak_bytes") and, for the load, the
+// bytes that the loaded structure keeps ("structure_bytes").
+#include "HeapCounter.h"
 #include "ZOLVizQex/ProductStructureDocument.h"
 #include "ZOLVizQex/VizProductStructure.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +83,18 @@ private:
 
 DocumentFiles g_files;
 
+/// What the heap did in one counted run of a size, measured once per size and process: the
+/// benchmark runs once per repetition, the figures do not change between them.
+template <class Measure>
+const QexBench::HeapFigures& MeasuredOnce(std::map<int, QexBench::HeapFigures>& measured, int instances,
+                                          Measure&& measure)
+{
+    auto found = measured.find(instances);
+    if (found == measured.end())
+        found = measured.emplace(instances, measure()).first;
+    return found->second;
+}
+
 void LoadDocument(benchmark::State& state)
 {
     const int instances = static_cast<int>(state.range(0));
@@ -86,16 +105,54 @@ void LoadDocument(benchmark::State& state)
         std::unique_ptr<VizBridgeZolQex::VizProductStructure> ps = VizBridgeZolQex::ReadProductStructureFile(file, error);
         if (!ps) {
             state.SkipWithError("the generated document did not load");
-            break;
+            return;
         }
         entries = ps->GetEntryCount();
         benchmark::DoNotOptimize(ps.get());
     }
+    static std::map<int, QexBench::HeapFigures> measured;
+    const QexBench::HeapFigures& heap = MeasuredOnce(measured, instances, [&] {
+        QexBench::HeapCounter counter;
+        std::wstring error;
+        auto ps = VizBridgeZolQex::ReadProductStructureFile(file, error);
+        QexBench::HeapFigures figures = counter.Read();
+        ps.reset();
+        return figures;
+    });
     state.counters["instances"] = static_cast<double>(entries);
+    state.counters["peak_bytes"] = static_cast<double>(heap.peakBytes);
+    state.counters["structure_bytes"] = static_cast<double>(heap.liveBytes);
+    state.SetComplexityN(instances);
+}
+
+/// The whole file in memory, in one read.
+std::string ReadWhole(const std::filesystem::path& path)
+{
+    std::string text(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+    std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
+}
+
+void PlainParse(benchmark::State& state)
+{
+    const int instances = static_cast<int>(state.range(0));
+    const std::filesystem::path& file = g_files.Get(instances);
+    for (auto _ : state) {
+        nlohmann::json tree = nlohmann::json::parse(ReadWhole(file));
+        benchmark::DoNotOptimize(tree.size());
+    }
+    static std::map<int, QexBench::HeapFigures> measured;
+    const QexBench::HeapFigures& heap = MeasuredOnce(measured, instances, [&] {
+        QexBench::HeapCounter counter;
+        { nlohmann::json tree = nlohmann::json::parse(ReadWhole(file)); }
+        return counter.Read();
+    });
+    state.counters["peak_bytes"] = static_cast<double>(heap.peakBytes);
     state.SetComplexityN(instances);
 }
 
 BENCHMARK(LoadDocument)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(PlainParse)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
 

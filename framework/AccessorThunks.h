@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "ZOLCommandsInfra/CommandBase.h"
 #include "framework/ExceptionTranslation.h"
@@ -63,7 +64,26 @@ void SetStaticES(std::shared_ptr<CommandBase>* holder, void (*set)(CommandBase*,
   TranslateExceptions([&] { set(holder->get(), value); });
 }
 
+/// The class of the object that `this` points to in the registering member function.
+template <class ThisPointer>
+using SelfOf = std::remove_cv_t<std::remove_pointer_t<ThisPointer>>;
+
 }  // namespace Tarv::Qex::detail
+
+/// The plain pair that a property registered from a member function of the command hands its
+/// own command: that command is the registering object, of the class that the lambda names, so
+/// it reaches the accessors without the checks and the cast of the Static thunks, which serve
+/// whatever pointer a caller passes. Each expands to a captureless lambda, converted to the
+/// registration's function pointer.
+#define QEX_OWN_SETTER(Name)                                                                             \
+  [](CommandBase* command, const decltype(std::declval<const ::Tarv::Qex::detail::SelfOf<decltype(this)>&>() \
+                                              .Get##Name())& value) {                                    \
+    static_cast<::Tarv::Qex::detail::SelfOf<decltype(this)>*>(command)->Set##Name(value);                \
+  }
+#define QEX_OWN_GETTER(Name)                                                                  \
+  [](const CommandBase* command) {                                                            \
+    return static_cast<const ::Tarv::Qex::detail::SelfOf<decltype(this)>*>(command)->Get##Name(); \
+  }
 
 /// Declares, inside class `Class`, the four thunks of the member whose accessors are
 /// Get<Name>/Set<Name> and whose type is T.

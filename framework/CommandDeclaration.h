@@ -34,17 +34,20 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "ZOLCommandsInfra/ArgumentList.h"
 #include "ZOLCommandsInfra/CommandBase.h"
 #include "framework/AccessorThunks.h"
+#include "framework/CommandAllocation.h"
 #include "framework/PropertyRegistration.h"
 
 /// The static factory, the private constructor (members take their defaults first, the
-/// reflection information is registered last), the destructor and the private overrides.
+/// reflection information is registered last), the destructor and the private overrides; the
+/// command is made with its shared count in one allocation.
 /// The class defines RegisterReflectionInfo() and RunImpl().
 #define QEX_COMMAND(Class)                                                        \
- public:                                                                          \
+  QEX_COMMAND_ALLOCATION(Class)                                                   \
   static CommandBase* CreateCommandObject() { return new Class(); }               \
   ~Class() override = default;                                                    \
                                                                                   \
@@ -66,16 +69,18 @@
  private:                                                                             \
   T member
 
-/// Registers an argument property (direction In). Kind is Primitive or NonPrimitive.
-#define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)            \
-  this->template Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                               \
-      scriptName, description, detailed, CommandBase::In, requirement, &Set##Name##Static, &Get##Name##Static, \
+/// Registers an argument property (direction In). Kind is Primitive or NonPrimitive. The
+/// property reaches the member through QEX_OWN_SETTER/QEX_OWN_GETTER; the host, through the
+/// script-engine thunks.
+#define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)             \
+  this->template Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                \
+      scriptName, description, detailed, CommandBase::In, requirement, QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), \
       &Set##Name##StaticES, &Get##Name##StaticES)
 
 /// Registers the result "returnValue" through the ReturnValue accessors. Kind as above.
-#define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                   \
-  this->template Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(            \
-      description, detailed, &SetReturnValueStatic, &GetReturnValueStatic, &SetReturnValueStaticES, \
+#define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                        \
+  this->template Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                 \
+      description, detailed, QEX_OWN_SETTER(ReturnValue), QEX_OWN_GETTER(ReturnValue), &SetReturnValueStaticES, \
       &GetReturnValueStaticES)
 
 namespace Tarv::Qex {
@@ -87,8 +92,12 @@ class ArgumentListRegistrar : public CommandBase {
   static void Register(CommandBase& command, std::initializer_list<const char*> names,
                        CommandBase::ConversionFunction conversion) {
     ArgumentList list;
+    list.Reserve(names.size());
     for (const char* name : names) list.AddArgument(name);
-    (command.*(&ArgumentListRegistrar::RegisterArgList))(list, conversion);
+    // The list is done with: its names move into the reflection information.
+    void (CommandBase::*registerList)(ArgumentList&&, CommandBase::ConversionFunction) =
+        &ArgumentListRegistrar::RegisterArgList;
+    (command.*registerList)(std::move(list), conversion);
   }
 };
 

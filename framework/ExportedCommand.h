@@ -18,6 +18,8 @@
 
 /// The factory, the private constructor (which registers the reflection information), the
 /// destructor and the private overrides. The class defines RegisterReflectionInfo() and RunImpl().
+/// Its factory only constructs it (QEX_DEFINE_EXPORTED_COMMAND's does): CreateCommand makes the
+/// command with its shared count in one allocation instead of calling it.
 #define QEX_EXPORTED_COMMAND(Class)     \
   QEX_EXPORTED_COMMAND_RUN_BY_BASE(Class) \
   void RunImpl() override;
@@ -25,7 +27,7 @@
 /// The same for a command whose base class implements RunImpl(): it defines only
 /// RegisterReflectionInfo() and the operations that its base's run calls.
 #define QEX_EXPORTED_COMMAND_RUN_BY_BASE(Class) \
- public:                                        \
+  QEX_COMMAND_ALLOCATION(Class)                 \
   static CommandBase* CreateCommandObject();    \
   ~Class() override;                            \
                                                 \

@@ -107,9 +107,10 @@ void FamilyCommand<Derived, Row>::RegisterReflectionInfo() {
 #define QEX_EXPORTNESS_Internal
 
 /// The factory, the constructor (private, reached through the factory), the destructor and the
-/// size of a family member, defined out of line by QEX_DEFINE_FAMILY_MEMBER.
+/// size of a family member, defined out of line by QEX_DEFINE_FAMILY_MEMBER. The factory only
+/// constructs it: the member is made with its shared count in one allocation (CommandAllocation.h).
 #define QEX_FAMILY_MEMBER_BODY(Class)        \
- public:                                     \
+  QEX_COMMAND_ALLOCATION(Class)              \
   static CommandBase* CreateCommandObject(); \
   ~Class() override;                         \
                                              \

@@ -5,11 +5,27 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "ZOLCommandsInfra/CommandBase.h"
 #include "ZOLCommandsInfra/PropertyBase.h"
+#include "ZOLCommandsInfra/ReflectionStorage.h"
 #include "ZOLCommandsInfra/WeakValue.h"
 #include "framework/StrongTypeOptionsProperty.h"
+
+namespace Tarv::Qex::detail {
+
+/// Whether TypeT reads the held values of its own values in place: a static
+/// `const T* FindHeld(const WeakValue&)`, null when the read needs a copy or a conversion.
+template <class TypeT, class T, class = void>
+struct ReadsHeldInPlace : std::false_type {};
+template <class TypeT, class T>
+struct ReadsHeldInPlace<TypeT, T, std::void_t<decltype(TypeT::FindHeld(std::declval<const WeakValue&>()))>>
+    : std::is_same<decltype(TypeT::FindHeld(std::declval<const WeakValue&>())), const T*> {};
+
+}  // namespace Tarv::Qex::detail
 
 template <class T, class TypeT>
 class PropertyImpl : public PropertyImplBase {
@@ -28,10 +44,9 @@ class PropertyImpl : public PropertyImplBase {
       : PropertyImplBase(name, description, detailedDescription, direction, requirement),
         command_(command),
         setFunction_(set),
-        getFunction_(get),
-        primitiveSetESFunction_(setES),
-        primitiveGetESFunction_(getES),
-        isESPrimitive_(true) {}
+        getFunction_(get) {
+    BindES(setES, getES);
+  }
 
   /// The non-primitive form: in by constant reference, out as a new object the caller owns.
   PropertyImpl(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
@@ -40,10 +55,17 @@ class PropertyImpl : public PropertyImplBase {
       : PropertyImplBase(name, description, detailedDescription, direction, requirement),
         command_(command),
         setFunction_(set),
-        getFunction_(get),
-        nonPrimitiveSetESFunction_(setES),
-        nonPrimitiveGetESFunction_(getES),
-        isESPrimitive_(false) {}
+        getFunction_(get) {
+    BindES(setES, getES);
+  }
+
+  /// Either form over texts that outlive the implementation (the command's reflection storage).
+  template <class SetES, class GetES>
+  PropertyImpl(const StoredTexts& texts, PropertyBase::InOutType direction, PropertyBase::ArgRequirement requirement,
+               CommandBase* command, SetFunction set, GetFunction get, SetES setES, GetES getES)
+      : PropertyImplBase(texts, direction, requirement), command_(command), setFunction_(set), getFunction_(get) {
+    BindES(setES, getES);
+  }
 
   ~PropertyImpl() override = default;
 
@@ -57,9 +79,17 @@ class PropertyImpl : public PropertyImplBase {
 
   void CopyValueFrom(const PropertyBase& other) override;
 
+  /// A value of exactly the type is handed to the setter in place, without a copy of its own.
   bool SetFromWeakValue(const std::shared_ptr<const WeakValue>& value) override {
+    if (!value) return false;
+    if constexpr (Tarv::Qex::detail::ReadsHeldInPlace<TypeT, T>::value) {
+      if (const T* held = TypeT::FindHeld(*value)) {
+        Set(*held);
+        return true;
+      }
+    }
     T converted{};
-    if (!value || !TypeT::Extract(*value, converted)) return false;
+    if (!TypeT::Extract(*value, converted)) return false;
     Set(converted);
     return true;
   }
@@ -68,31 +98,36 @@ class PropertyImpl : public PropertyImplBase {
 
   const ZOLCommandsNamespace::StrongTypeBase& GetStrongType() const override { return TypeT::GetInstance(); }
 
-  ZOLGenericFunction GetESGetFunction() const override {
-    return isESPrimitive_ ? reinterpret_cast<ZOLGenericFunction>(primitiveGetESFunction_)
-                          : reinterpret_cast<ZOLGenericFunction>(nonPrimitiveGetESFunction_);
-  }
-  ZOLGenericFunction GetESSetFunction() const override {
-    return isESPrimitive_ ? reinterpret_cast<ZOLGenericFunction>(primitiveSetESFunction_)
-                          : reinterpret_cast<ZOLGenericFunction>(nonPrimitiveSetESFunction_);
-  }
+  ZOLGenericFunction GetESGetFunction() const override { return getESFunction_; }
+  ZOLGenericFunction GetESSetFunction() const override { return setESFunction_; }
   bool IsESPrimitive() const override { return isESPrimitive_; }
 
   ZOLCommandsNamespace::StrongTypePropertyBase CreateStrongTypeProperty() const override {
-    auto* impl = new ZOLCommandsNamespace::StrongTypeOptionsPropertyImpl<T>(GetName(), GetDescription());
+    auto* impl = new ZOLCommandsNamespace::StrongTypeOptionsPropertyImpl<T>(GetName(),
+                                                                                 std::wstring(GetDescriptionText()));
     ZOLCommandsNamespace::StrongTypePropertyBase base(impl);
     return ZOLCommandsNamespace::StrongTypeProperty<std::shared_ptr<CommandBase>, T>(base);
   }
 
  private:
+  void BindES(PrimitiveSetESFunction setES, PrimitiveGetESFunction getES) {
+    setESFunction_ = reinterpret_cast<ZOLGenericFunction>(setES);
+    getESFunction_ = reinterpret_cast<ZOLGenericFunction>(getES);
+    isESPrimitive_ = true;
+  }
+  void BindES(NonPrimitiveSetESFunction setES, NonPrimitiveGetESFunction getES) {
+    setESFunction_ = reinterpret_cast<ZOLGenericFunction>(setES);
+    getESFunction_ = reinterpret_cast<ZOLGenericFunction>(getES);
+    isESPrimitive_ = false;
+  }
+
   CommandBase* command_;  // not owned: the command owns the property
   SetFunction setFunction_;
   GetFunction getFunction_;
-  PrimitiveSetESFunction primitiveSetESFunction_ = nullptr;
-  PrimitiveGetESFunction primitiveGetESFunction_ = nullptr;
-  NonPrimitiveSetESFunction nonPrimitiveSetESFunction_ = nullptr;
-  NonPrimitiveGetESFunction nonPrimitiveGetESFunction_ = nullptr;
-  bool isESPrimitive_;
+  // The script-engine pair, kept untyped: the host reads them knowing the form.
+  ZOLGenericFunction setESFunction_ = nullptr;
+  ZOLGenericFunction getESFunction_ = nullptr;
+  bool isESPrimitive_ = false;
 };
 
 template <class T, class TypeT>
@@ -102,6 +137,7 @@ class Property : public PropertyBase {
 
   explicit Property(std::shared_ptr<PropertyImplBase> impl) : PropertyBase(std::move(impl)) {}
   Property(const Property& other) = default;
+  Property(Property&& other) noexcept = default;
 
   template <class SetES, class GetES>
   Property(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
@@ -109,6 +145,18 @@ class Property : public PropertyBase {
            typename Impl::SetFunction set, typename Impl::GetFunction get, SetES setES, GetES getES)
       : PropertyBase(new Impl(name, description, detailedDescription, direction, requirement, command, set, get, setES,
                               getES)) {}
+
+  /// The implementation made in the command's reflection storage, with the descriptions
+  /// copied there.
+  template <class SetES, class GetES>
+  Property(const std::shared_ptr<ReflectionStorage>& storage, std::string_view name, std::wstring_view description,
+           std::wstring_view detailedDescription, PropertyBase::InOutType direction,
+           PropertyBase::ArgRequirement requirement, CommandBase* command, typename Impl::SetFunction set,
+           typename Impl::GetFunction get, SetES setES, GetES getES)
+      : PropertyBase(ReflectionStorage::MakeShared<Impl>(
+            storage,
+            PropertyImplBase::StoredTexts{name, storage->CopyText(description), storage->CopyText(detailedDescription)},
+            direction, requirement, command, set, get, setES, getES)) {}
 
   ~Property() override = default;
 

@@ -7,13 +7,18 @@
 #include "ZOLCommandsInfra/CommandBase.h"
 #include "ZOLCommandsInfra/CommandOptionsConstructor.h"
 #include "ZOLCommandsInfra/ZOLStrongModule.h"
+#include "framework/CommandAllocation.h"
 
 namespace Tarv::Qex {
 
-/// A new command of class X, owned by the returned pointer.
+/// A new command of class X, owned by the returned pointer; made in one allocation with its
+/// shared count when X allows it (framework/CommandAllocation.h), else by X's factory.
 template <class X>
 std::shared_ptr<CommandBase> CreateCommand() {
-  return std::shared_ptr<CommandBase>(X::CreateCommandObject());
+  if constexpr (detail::AllocatesWithItsCount<X>::value)
+    return std::allocate_shared<X>(detail::CommandAllocator<X>());
+  else
+    return std::shared_ptr<CommandBase>(X::CreateCommandObject());
 }
 
 /// A new options constructor around a new command of class X.

@@ -41,6 +41,9 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
   bool Extract(const WeakValue& value, T& out) const { return ExtractBase(value, out); }
 
   bool GetBase(const WeakValue& value, T& out) const { return GetImpl(value, out); }
+  /// The held value of a value that Extract reads without a conversion, in place; null for any
+  /// other value. Extract tries it first, so the two always agree.
+  const T* FindHeldBase(const WeakValue& value) const { return FindHeldImpl(value); }
   std::shared_ptr<WeakValue> CreateWeakValueBase(const T& value) const { return CreateWeakValueImpl(value); }
   bool GetFromUndefinedBase(T& out) const { return GetFromUndefinedImpl(out); }
   DumpData GetDumpData(const T& value) const { return GetDumpDataImpl(value); }
@@ -111,6 +114,14 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
     return true;
   }
 
+  /// A value of exactly this type holding data; a type whose values hold something else than
+  /// a T returns null.
+  virtual const T* FindHeldImpl(const WeakValue& value) const {
+    void* data = nullptr;
+    if (!value.GetData(GetName(), data)) return nullptr;
+    return static_cast<const T*>(data);
+  }
+
   virtual bool GetFromUndefinedImpl(T& out) const = 0;
   virtual bool IsNullImpl(const T&) const { return false; }
   virtual DumpData GetDumpDataImpl(const T&) const { return DumpData(); }
@@ -119,6 +130,10 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
  private:
   bool ExtractBase(const WeakValue& value, T& out) const {
     if (value.HasNoType()) return GetFromUndefinedBase(out);
+    if (const T* held = FindHeldBase(value)) {
+      out = *held;
+      return true;
+    }
     if (GetBase(value, out)) return true;
     for (const ConversionStrategy<T>* strategy : GetConversionStrategies())
       if (strategy && strategy->Convert(value, out)) return true;

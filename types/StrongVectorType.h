@@ -47,6 +47,9 @@ class QEX_EXPORT StrongVectorType : public StrongStandardType<std::vector<T>> {
     return wrapped;
   }
 
+  /// Values of the list type are lists of element values, never a held vector.
+  const std::vector<T>* FindHeldImpl(const WeakValue&) const override { return nullptr; }
+
   /// A list reads item by item (the first item that fails fails the whole list); any other
   /// value reads as a one-item list. `out` changes only on success.
   bool GetImpl(const WeakValue& value, std::vector<T>& out) const override {

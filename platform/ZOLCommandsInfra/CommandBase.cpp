@@ -1,5 +1,7 @@
 #include "ZOLCommandsInfra/CommandBase.h"
 
+#include <utility>
+
 #include "ZOLCommandsInfra/WarningLog.h"
 #include "ZOLCommandsInfra/WeakValue.h"
 
@@ -14,16 +16,16 @@ constexpr PropertyBase::ArgRequirement CommandBase::Required;
 constexpr PropertyBase::ArgRequirement CommandBase::Optional;
 #endif
 
-CommandBase::CommandBase() : reflectionInfo_(std::make_unique<ReflectionInfo>()) {}
+CommandBase::CommandBase() = default;
 
-CommandBase::CommandBase(const CommandBase& other) : reflectionInfo_(std::make_unique<ReflectionInfo>()) {
-  reflectionInfo_->SetCommandInfo(other.reflectionInfo_->GetScriptName(), other.reflectionInfo_->GetDescription());
+CommandBase::CommandBase(const CommandBase& other) {
+  reflectionInfo_.SetCommandInfo(other.reflectionInfo_.GetScriptName(), other.reflectionInfo_.GetDescriptionText());
 }
 
 CommandBase& CommandBase::operator=(const CommandBase& other) {
   if (this != &other) {
     // The properties stay bound to this object; only the naming is taken over.
-    reflectionInfo_->SetCommandInfo(other.reflectionInfo_->GetScriptName(), other.reflectionInfo_->GetDescription());
+    reflectionInfo_.SetCommandInfo(other.reflectionInfo_.GetScriptName(), other.reflectionInfo_.GetDescriptionText());
   }
   return *this;
 }
@@ -33,21 +35,26 @@ CommandBase::~CommandBase() = default;
 bool CommandBase::IsAConstructor() const { return false; }
 
 std::shared_ptr<WeakValue> CommandBase::GetWeakReturnValue() const {
-  std::shared_ptr<WeakValue> value = WeakValue::CreateNullWeakValue();
-  if (const PropertyBase* result = reflectionInfo_->GetReturnValue()) result->GetWeakValue(value);
-  return value;
+  std::shared_ptr<WeakValue> value;
+  if (const PropertyBase* result = reflectionInfo_.GetReturnValue()) result->GetWeakValue(value);
+  return value ? value : WeakValue::CreateNullWeakValue();
 }
 
-void CommandBase::RegisterCommandInfo(const std::string& scriptName, const std::wstring& description) {
-  reflectionInfo_->SetCommandInfo(scriptName, description);
+void CommandBase::RegisterCommandInfo(std::string_view scriptName, std::wstring_view description) {
+  reflectionInfo_.SetCommandInfo(scriptName, description);
 }
 
 void CommandBase::RegisterArgList(ArgumentList& list, ConversionFunction conversion) {
-  reflectionInfo_->RegisterArgList(list, conversion);
+  reflectionInfo_.RegisterArgList(list, conversion);
+}
+
+void CommandBase::RegisterArgList(ArgumentList&& list, ConversionFunction conversion) {
+  reflectionInfo_.RegisterArgList(std::move(list), conversion);
 }
 
 void CommandBase::LogWarningMessage(const std::wstring& text, int level) const { ZOLWarningLog::Write(text, level); }
 
-void CommandBase::Register(const PropertyBase& property) { reflectionInfo_->RegisterProperty(property); }
+void CommandBase::Register(const PropertyBase& property) { reflectionInfo_.RegisterProperty(property); }
+void CommandBase::Register(PropertyBase&& property) { reflectionInfo_.RegisterProperty(std::move(property)); }
 
-std::string CommandBase::GetCommandName() const { return reflectionInfo_->GetScriptName(); }
+std::string CommandBase::GetCommandName() const { return reflectionInfo_.GetScriptName(); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ZOLCommandsInfra/ReflectionInfo.h"
 
@@ -32,49 +33,55 @@ class TARV_PLATFORM_API CommandBase {
 
   /// Runs the command.
   void Run() { RunImpl(); }
-  ReflectionInfo& GetReflectionInfo() { return *reflectionInfo_; }
-  const ReflectionInfo& GetReflectionInfo() const { return *reflectionInfo_; }
+  ReflectionInfo& GetReflectionInfo() { return reflectionInfo_; }
+  const ReflectionInfo& GetReflectionInfo() const { return reflectionInfo_; }
   /// The command's script name.
   std::string GetName() const { return GetCommandName(); }
   std::uint64_t SizeOf() const { return SizeOfImpl(); }
 
  protected:
-  void RegisterCommandInfo(const std::string& scriptName, const std::wstring& description);
+  /// The texts are copied; any text that converts to a view will do.
+  void RegisterCommandInfo(std::string_view scriptName, std::wstring_view description);
+  /// Copies the names of `list`, which stays as it is.
   void RegisterArgList(ArgumentList& list, ConversionFunction conversion);
+  /// Takes the names over from a list that is done with.
+  void RegisterArgList(ArgumentList&& list, ConversionFunction conversion);
   /// Logs a warning through the framework; the command carries on.
   void LogWarningMessage(const std::wstring& text, int level) const;
 
   // Property registration. T is the member type, TypeT its strong type; the primitive forms
-  // serve bool, int and double. Defined in the module's framework/PropertyRegistration.h.
+  // serve bool, int and double. The texts are copied into the command's reflection storage.
+  // Defined in the module's framework/PropertyRegistration.h.
   template <class T, class TypeT>
-  void RegisterPrimitiveProperty(const std::string& name, const std::wstring& description,
-                                 const std::wstring& detailedDescription, PropertyBase::InOutType direction,
+  void RegisterPrimitiveProperty(std::string_view name, std::wstring_view description,
+                                 std::wstring_view detailedDescription, PropertyBase::InOutType direction,
                                  PropertyBase::ArgRequirement requirement, void (*set)(CommandBase*, const T&),
                                  T (*get)(const CommandBase*), void (*setES)(std::shared_ptr<CommandBase>*, T),
                                  T (*getES)(const std::shared_ptr<CommandBase>*));
   template <class T, class TypeT>
-  void RegisterNonPrimitiveProperty(const std::string& name, const std::wstring& description,
-                                    const std::wstring& detailedDescription, PropertyBase::InOutType direction,
+  void RegisterNonPrimitiveProperty(std::string_view name, std::wstring_view description,
+                                    std::wstring_view detailedDescription, PropertyBase::InOutType direction,
                                     PropertyBase::ArgRequirement requirement, void (*set)(CommandBase*, const T&),
                                     T (*get)(const CommandBase*),
                                     void (*setES)(std::shared_ptr<CommandBase>*, const T&),
                                     T* (*getES)(const std::shared_ptr<CommandBase>*));
   template <class T, class TypeT>
-  void RegisterPrimitiveReturnValue(const std::wstring& description, const std::wstring& detailedDescription,
+  void RegisterPrimitiveReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
                                     void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
                                     void (*setES)(std::shared_ptr<CommandBase>*, T),
                                     T (*getES)(const std::shared_ptr<CommandBase>*));
   template <class T, class TypeT>
-  void RegisterNonPrimitiveReturnValue(const std::wstring& description, const std::wstring& detailedDescription,
+  void RegisterNonPrimitiveReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
                                        void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
                                        void (*setES)(std::shared_ptr<CommandBase>*, const T&),
                                        T* (*getES)(const std::shared_ptr<CommandBase>*));
 
  private:
   void Register(const PropertyBase& property);
+  void Register(PropertyBase&& property);
   virtual void RunImpl() = 0;
   virtual std::string GetCommandName() const;
   virtual std::uint64_t SizeOfImpl() const = 0;
 
-  std::unique_ptr<ReflectionInfo> reflectionInfo_;
+  ReflectionInfo reflectionInfo_;
 };

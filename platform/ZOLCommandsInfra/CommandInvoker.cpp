@@ -109,9 +109,11 @@ std::shared_ptr<CommandBase> Prepare(const ZOLStrongModule::CommandInfo& command
 std::shared_ptr<WeakValue> Invoke(const ZOLStrongModule::CommandInfo& command, const CommandCall& call) {
   std::shared_ptr<CommandBase> target = Prepare(command, call);
   target->Run();
-  std::shared_ptr<WeakValue> result = WeakValue::CreateNullWeakValue();
-  target->GetReflectionInfo().GetProperties().GetPropertyValue("returnValue", result);
-  return result;
+  const PropertyBase* property = target->GetReflectionInfo().GetReturnValue();
+  if (!property) throw std::invalid_argument("no property \"" + PropertyManager::GetReturnValueName() + "\"");
+  std::shared_ptr<WeakValue> result;
+  property->GetWeakValue(result);
+  return result ? result : WeakValue::CreateNullWeakValue();
 }
 
 std::shared_ptr<WeakValue> Invoke(const ZOLStrongModule& root, const std::string& modulePath,

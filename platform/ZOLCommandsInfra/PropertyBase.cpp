@@ -6,7 +6,9 @@ PropertyBase::PropertyBase() = default;
 PropertyBase::PropertyBase(PropertyImplBase* impl) : impl_(impl) {}
 PropertyBase::PropertyBase(std::shared_ptr<PropertyImplBase> impl) : impl_(std::move(impl)) {}
 PropertyBase::PropertyBase(const PropertyBase&) = default;
+PropertyBase::PropertyBase(PropertyBase&&) noexcept = default;
 PropertyBase& PropertyBase::operator=(const PropertyBase&) = default;
+PropertyBase& PropertyBase::operator=(PropertyBase&&) noexcept = default;
 PropertyBase::~PropertyBase() = default;
 
 std::shared_ptr<PropertyImplBase> PropertyBase::GetImplsPtr(const PropertyBase& property) { return property.impl_; }
@@ -19,6 +21,8 @@ const PropertyImplBase& PropertyBase::Impl() const {
 const std::string& PropertyBase::GetName() const { return Impl().GetName(); }
 const std::wstring& PropertyBase::GetDescription() const { return Impl().GetDescription(); }
 const std::wstring& PropertyBase::GetDetailedDescription() const { return Impl().GetDetailedDescription(); }
+std::wstring_view PropertyBase::GetDescriptionText() const { return Impl().GetDescriptionText(); }
+std::wstring_view PropertyBase::GetDetailedDescriptionText() const { return Impl().GetDetailedDescriptionText(); }
 PropertyBase::InOutType PropertyBase::GetDirection() const { return Impl().GetDirection(); }
 PropertyBase::ArgRequirement PropertyBase::GetRequirement() const { return Impl().GetRequirement(); }
 
@@ -44,8 +48,28 @@ PropertyImplBase::PropertyImplBase(const std::string& name, const std::wstring& 
                                    const std::wstring& detailedDescription, PropertyBase::InOutType direction,
                                    PropertyBase::ArgRequirement requirement)
     : name_(name),
-      description_(description),
-      detailedDescription_(detailedDescription),
+      descriptions_(new std::wstring[2]{description, detailedDescription}),
+      direction_(direction),
+      requirement_(requirement) {
+  descriptionText_ = descriptions_[0];
+  detailedDescriptionText_ = descriptions_[1];
+}
+
+PropertyImplBase::PropertyImplBase(const StoredTexts& texts, PropertyBase::InOutType direction,
+                                   PropertyBase::ArgRequirement requirement)
+    : name_(texts.name),
+      descriptionText_(texts.description),
+      detailedDescriptionText_(texts.detailedDescription),
       direction_(direction),
       requirement_(requirement) {}
+
 PropertyImplBase::~PropertyImplBase() = default;
+
+const std::wstring& PropertyImplBase::Materialized(std::size_t index) const {
+  if (!descriptions_) descriptions_.reset(new std::wstring[2]{std::wstring(descriptionText_),
+                                                               std::wstring(detailedDescriptionText_)});
+  return descriptions_[index];
+}
+
+const std::wstring& PropertyImplBase::GetDescription() const { return Materialized(0); }
+const std::wstring& PropertyImplBase::GetDetailedDescription() const { return Materialized(1); }

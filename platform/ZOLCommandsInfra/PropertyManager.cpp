@@ -2,12 +2,41 @@
 
 #include <stdexcept>
 
-void PropertyManager::Add(const PropertyBase& property) { properties_.push_back(property); }
+namespace {
+// Room for the arguments and the result of most commands, so that registration rarely grows.
+constexpr std::size_t kInitialCapacity = 4;
+}  // namespace
+
+const std::string& PropertyManager::GetReturnValueName() {
+  static const std::string name = "returnValue";
+  return name;
+}
+
+bool PropertyManager::Prepare(const PropertyBase& property) {
+  if (properties_.capacity() == 0) properties_.reserve(kInitialCapacity);
+  return returnValueIndex_ == kNone && property.HasImpl() && property.GetName() == GetReturnValueName();
+}
+
+void PropertyManager::Add(const PropertyBase& property) {
+  const bool isResult = Prepare(property);
+  properties_.push_back(property);
+  if (isResult) returnValueIndex_ = properties_.size() - 1;
+}
+
+void PropertyManager::Add(PropertyBase&& property) {
+  const bool isResult = Prepare(property);
+  properties_.push_back(std::move(property));
+  if (isResult) returnValueIndex_ = properties_.size() - 1;
+}
 
 const PropertyBase* PropertyManager::Find(const std::string& name) const {
   for (const auto& property : properties_)
     if (property.GetName() == name) return &property;
   return nullptr;
+}
+
+const PropertyBase* PropertyManager::FindReturnValue() const {
+  return returnValueIndex_ != kNone ? &properties_[returnValueIndex_] : nullptr;
 }
 
 bool PropertyManager::SetPropertyFrom(const std::string& name, const std::shared_ptr<const WeakValue>& value) const {

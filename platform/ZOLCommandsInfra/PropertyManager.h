@@ -1,6 +1,7 @@
 #pragma once
 /// A command's properties, the result included, in registration order; read and written by
 /// script name as WeakValues.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,16 @@
 
 class TARV_PLATFORM_API PropertyManager {
  public:
+  /// The script name of the result property.
+  static const std::string& GetReturnValueName();
+
   void Add(const PropertyBase& property);
+  void Add(PropertyBase&& property);
 
   /// The property of that name, or null.
   const PropertyBase* Find(const std::string& name) const;
+  /// The first property named "returnValue", or null; kept by position, not searched.
+  const PropertyBase* FindReturnValue() const;
   const std::vector<PropertyBase>& GetAll() const { return properties_; }
 
   /// Writes the named property from `value`; false when there is no such property or the value
@@ -22,5 +29,10 @@ class TARV_PLATFORM_API PropertyManager {
   void GetPropertyValue(const std::string& name, std::shared_ptr<WeakValue>& out) const;
 
  private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  /// Makes room on the first addition; tells whether `property` is the first result.
+  bool Prepare(const PropertyBase& property);
+
   std::vector<PropertyBase> properties_;
+  std::size_t returnValueIndex_ = kNone;
 };

@@ -1,11 +1,15 @@
 #pragma once
 /// What a command declares about itself: script name, description, properties (the result
-/// "returnValue" among them, in registration order) and its positional argument lists.
+/// "returnValue" among them, in registration order) and its positional argument lists. The
+/// property implementations and texts live in the command's reflection storage.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ZOLCommandsInfra/ArgumentList.h"
 #include "ZOLCommandsInfra/PropertyManager.h"
+#include "ZOLCommandsInfra/ReflectionStorage.h"
 
 class TARV_PLATFORM_API ReflectionInfo {
  public:
@@ -15,13 +19,26 @@ class TARV_PLATFORM_API ReflectionInfo {
     ConversionFunction conversion = nullptr;
   };
 
-  void SetCommandInfo(const std::string& scriptName, const std::wstring& description);
+  ReflectionInfo();
+  ~ReflectionInfo();
+  /// A copy shares the storage, so that its texts and implementations stay valid.
+  ReflectionInfo(const ReflectionInfo&);
+  ReflectionInfo& operator=(const ReflectionInfo&);
+
+  void SetCommandInfo(std::string_view scriptName, std::wstring_view description);
   const std::string& GetScriptName() const { return scriptName_; }
-  const std::wstring& GetDescription() const { return description_; }
+  /// The description as a string, made on first request (a command serves one thread).
+  const std::wstring& GetDescription() const;
+  /// The same text without making a string.
+  std::wstring_view GetDescriptionText() const { return descriptionText_; }
 
   void RegisterProperty(const PropertyBase& property);
+  void RegisterProperty(PropertyBase&& property);
   void RegisterReturnValue(const PropertyBase& property);
+  void RegisterReturnValue(PropertyBase&& property);
   void RegisterArgList(const ArgumentList& list, ConversionFunction conversion);
+  /// Takes the names over from `list`, which is left empty.
+  void RegisterArgList(ArgumentList&& list, ConversionFunction conversion);
 
   PropertyManager& GetProperties() { return properties_; }
   const PropertyManager& GetProperties() const { return properties_; }
@@ -30,9 +47,17 @@ class TARV_PLATFORM_API ReflectionInfo {
   const PropertyBase* GetReturnValue() const;
   bool ContainsOptionalProperties() const;
 
+  /// Where the command's property implementations and their texts are made.
+  const std::shared_ptr<ReflectionStorage>& GetStorage() { return storage_; }
+
  private:
+  void CheckUnique(const PropertyBase& property) const;
+
+  std::shared_ptr<ReflectionStorage> storage_;
   std::string scriptName_;
-  std::wstring description_;
+  std::wstring_view descriptionText_;
+  mutable std::wstring description_;
+  mutable bool descriptionMade_ = false;
   PropertyManager properties_;
   std::vector<RegisteredArgList> argLists_;
 };

@@ -3,6 +3,7 @@
 /// engine) and wide strings. Each is a singleton with static Extract and CreateWeakValue.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ZOLCommandsInfra/detail/BasicStrongType.h"
 
@@ -15,6 +16,9 @@ namespace ZOLCommandsNamespace {
   static const std::string& GetName() { return GetInstance().StrongTypeBase::GetName(); }      \
   static bool Extract(const WeakValue& value, H& out) { return GetInstance().ExtractValue(value, out); } \
   static std::shared_ptr<WeakValue> CreateWeakValue(const H& value) { return GetInstance().Wrap(value); } \
+  static std::shared_ptr<WeakValue> CreateWeakValue(H&& value) { return GetInstance().WrapMoved(std::move(value)); } \
+  /** The held value of a value of exactly this type, read in place; null for any other value. */ \
+  static const H* FindHeld(const WeakValue& value) { return GetInstance().HeldValue(value); } \
                                                                                                 \
  private:                                                                                       \
   XType();

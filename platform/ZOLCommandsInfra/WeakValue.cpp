@@ -10,8 +10,11 @@ WeakValue::WeakValue(void*& data, const std::string& typeName, bool takeOwnershi
   if (takeOwnership) data = nullptr;
 }
 
+WeakValue::WeakValue(void* data, const std::string& typeName, HeldByDerived)
+    : data_(data), typeName_(typeName), owner_(true), heldByDerived_(true) {}
+
 WeakValue::~WeakValue() {
-  if (!owner_ || !data_) return;
+  if (!owner_ || !data_ || heldByDerived_) return;
   if (typeName_ == GetVectorName()) {
     delete static_cast<List*>(data_);
     return;

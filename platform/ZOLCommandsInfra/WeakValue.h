@@ -42,8 +42,15 @@ class TARV_PLATFORM_API WeakValue {
   /// A new owning list value of the given items.
   static std::shared_ptr<WeakValue> CreateList(List items);
 
+ protected:
+  /// An owning value whose data the deriving class holds and destroys itself: the value and its
+  /// data come in one allocation (see detail/HeldWeakValue.h).
+  struct HeldByDerived {};
+  WeakValue(void* data, const std::string& typeName, HeldByDerived);
+
  private:
   void* data_ = nullptr;
   std::string typeName_;
   bool owner_ = false;
+  bool heldByDerived_ = false;
 };

@@ -45,12 +45,14 @@ void ZOLStrongModule::Register(const CommandBase& prototype, CommandFactory fact
 
   CommandInfo command;
   command.scriptName = info.GetScriptName();
-  command.description = info.GetDescription();
+  command.description.assign(info.GetDescriptionText());
   command.factory = factory;
+  command.properties.reserve(info.GetProperties().GetAll().size());
   for (const auto& property : info.GetProperties().GetAll()) {
     const auto& type = property.GetStrongType();
-    command.properties.push_back({property.GetName(), type.GetName(), type.GetDocName(), property.GetDescription(),
-                                  property.GetDetailedDescription(), property.GetDirection(),
+    command.properties.push_back({property.GetName(), type.GetName(), type.GetDocName(),
+                                  std::wstring(property.GetDescriptionText()),
+                                  std::wstring(property.GetDetailedDescriptionText()), property.GetDirection(),
                                   property.GetRequirement()});
   }
   for (const auto& list : info.GetArgLists()) command.argLists.push_back({list.names, list.conversion != nullptr});

@@ -3,7 +3,9 @@
 // object made for registration outlives it, and the factories make new, independent objects.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <typeinfo>
 
 #include "support/SampleCommands.h"
 #include "module/CommandFactories.h"
@@ -69,6 +71,56 @@ TEST(RegistrationProtocol, FactoriesReturnNewIndependentObjects) {
   first.reset();
   second.reset();
   options.reset();
+  EXPECT_EQ(sample::Echo::Counter::live, 0);
+}
+
+/// A command that lets CreateCommand make it without its factory, and one that inherits that
+/// permission without declaring it: it is made by its own factory.
+class Declaring : public CommandBase {
+  QEX_COMMAND_ALLOCATION(Declaring)
+  static inline int factoryCalls = 0;
+  static CommandBase* CreateCommandObject() {
+    ++factoryCalls;
+    return new Declaring();
+  }
+
+ protected:
+  Declaring() { RegisterCommandInfo("declaring", L""); }
+
+ private:
+  void RunImpl() override {}
+  std::uint64_t SizeOfImpl() const override { return sizeof(*this); }
+};
+
+class Inheriting : public Declaring {
+ public:
+  static inline int factoryCalls = 0;
+  static CommandBase* CreateCommandObject() {
+    ++factoryCalls;
+    return new Inheriting();
+  }
+};
+
+TEST(RegistrationProtocol, CreateCommandUsesTheFactoryUnlessTheClassItselfAllowsOtherwise) {
+  Declaring::factoryCalls = 0;
+  Inheriting::factoryCalls = 0;
+  std::shared_ptr<CommandBase> declaring = CreateCommand<Declaring>();
+  std::shared_ptr<CommandBase> inheriting = CreateCommand<Inheriting>();
+  EXPECT_EQ(Declaring::factoryCalls, 0);
+  EXPECT_EQ(Inheriting::factoryCalls, 1);
+  EXPECT_EQ(typeid(*declaring), typeid(Declaring));
+  EXPECT_EQ(typeid(*inheriting), typeid(Inheriting));
+  EXPECT_EQ(declaring->GetName(), "declaring");
+
+  // A command made with its count is constructed once and destroyed with its last owner.
+  sample::Echo::Counter::constructions = 0;
+  std::shared_ptr<CommandBase> echo = CreateCommand<sample::Echo>();
+  std::weak_ptr<CommandBase> watch = echo;
+  EXPECT_EQ(sample::Echo::Counter::constructions, 1);
+  EXPECT_EQ(sample::Echo::Counter::live, 1);
+  EXPECT_EQ(echo->GetName(), "echo");
+  echo.reset();
+  EXPECT_TRUE(watch.expired());
   EXPECT_EQ(sample::Echo::Counter::live, 0);
 }
 

@@ -2,7 +2,9 @@
 // enumeration tables and contract reports.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ZOLCommands/Color24Type.h"
@@ -114,6 +116,89 @@ TEST(StandardTypes, TheFreeFunctionsFindTheTypeFromTheHeldType) {
   std::wstring text;
   EXPECT_TRUE(Extract(*CreateWeakValue(std::wstring(L"t")), text));
   EXPECT_EQ(text, L"t");
+}
+
+TEST(WeakValue, AWrappedValueOwnsItsDataAndItsCloneIsIndependent) {
+  auto value = WStringType::CreateWeakValue(std::wstring(L"a text longer than an inline buffer"));
+  EXPECT_TRUE(value->IsOwner());
+  EXPECT_EQ(value->GetTypeName(), WStringType::GetName());
+  auto clone = value->Clone();
+  EXPECT_TRUE(clone->IsOwner());
+  EXPECT_NE(clone->GetDataPointer(), value->GetDataPointer());
+  value.reset();
+  std::wstring text;
+  ASSERT_TRUE(WStringType::Extract(*clone, text));
+  EXPECT_EQ(text, L"a text longer than an inline buffer");
+}
+
+TEST(StandardTypes, AMovedValueWrapsAsACopiedOneDoes) {
+  const std::wstring text = L"moved or copied, the same value";
+  std::wstring movable = text;
+  auto copied = WStringType::CreateWeakValue(text);
+  auto moved = WStringType::CreateWeakValue(std::move(movable));
+  for (const auto& value : {copied, moved}) {
+    EXPECT_EQ(value->GetTypeName(), WStringType::GetName());
+    EXPECT_TRUE(value->IsOwner());
+    std::wstring out;
+    ASSERT_TRUE(WStringType::Extract(*value, out));
+    EXPECT_EQ(out, text);
+  }
+  // A list type builds a list of element values either way.
+  const std::vector<std::wstring> items{L"a", L"b"};
+  std::vector<std::wstring> movableItems = items;
+  auto copiedList = VectorOfWStringType::CreateWeakValue(items);
+  auto movedList = VectorOfWStringType::CreateWeakValue(std::move(movableItems));
+  for (const auto& value : {copiedList, movedList}) {
+    ASSERT_NE(value->GetList(), nullptr);
+    EXPECT_EQ(value->GetList()->size(), 2u);
+    std::vector<std::wstring> out;
+    ASSERT_TRUE(VectorOfWStringType::Extract(*value, out));
+    EXPECT_EQ(out, items);
+  }
+}
+
+// Whatever a type reads in place, its Extract reads too, to the same value; values that need a
+// conversion or a list walk are never read in place.
+template <class Type>
+void ExpectInPlaceReadsAgreeWithExtract(const std::vector<std::shared_ptr<WeakValue>>& values,
+                                        std::vector<bool> expectedInPlace) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    SCOPED_TRACE(Type::GetName() + " on value " + std::to_string(i));
+    const auto* held = Type::FindHeld(*values[i]);
+    EXPECT_EQ(held != nullptr, expectedInPlace[i]);
+    if (!held) continue;
+    EXPECT_EQ(static_cast<const void*>(held), values[i]->GetDataPointer());
+    typename std::remove_cv_t<std::remove_pointer_t<decltype(held)>> extracted{};
+    ASSERT_TRUE(Type::Extract(*values[i], extracted));
+    EXPECT_EQ(extracted, *held);
+  }
+}
+
+TEST(StandardTypes, ReadInPlaceOnlyValuesOfExactlyTheirType) {
+  int borrowed = 12;
+  void* borrowedData = &borrowed;
+  void* noData = nullptr;
+  const std::vector<std::shared_ptr<WeakValue>> values = {
+      IntType::CreateWeakValue(3),
+      DoubleType::CreateWeakValue(2.5),
+      WStringType::CreateWeakValue(L"text"),
+      Color24Type::CreateWeakValue(Color24(1, 2, 3)),
+      VectorOfIntType::CreateWeakValue({1, 2}),
+      WeakValue::CreateNullWeakValue(),
+      std::make_shared<WeakValue>(borrowedData, IntType::GetName(), false),
+      std::make_shared<WeakValue>(noData, IntType::GetName(), false),
+  };
+  ExpectInPlaceReadsAgreeWithExtract<IntType>(values, {true, false, false, false, false, false, true, false});
+  // An int converts to a double: read by Extract, never in place.
+  ExpectInPlaceReadsAgreeWithExtract<DoubleType>(values, {false, true, false, false, false, false, false, false});
+  ExpectInPlaceReadsAgreeWithExtract<WStringType>(values, {false, false, true, false, false, false, false, false});
+  ExpectInPlaceReadsAgreeWithExtract<Color24Type>(values, {false, false, false, true, false, false, false, false});
+  ExpectInPlaceReadsAgreeWithExtract<VectorOfIntType>(values, {false, false, false, false, false, false, false, false});
+  double real = 0;
+  EXPECT_TRUE(DoubleType::Extract(*values[0], real));
+  std::vector<int> ints;
+  EXPECT_TRUE(VectorOfIntType::Extract(*values[4], ints));
+  EXPECT_EQ(ints, (std::vector<int>{1, 2}));
 }
 
 TEST(Dumps, ShowTheTypeNameAndTheItemsInOrder) {

@@ -119,6 +119,30 @@ TYPED_TEST(ValueTypePattern, AWrappedValueReadsBackUnchanged) {
   samples::ExpectSame(cloneOut, sample);
 }
 
+TYPED_TEST(ValueTypePattern, ReadsItsOwnValuesInPlaceButNeverAList) {
+  using Type = typename TestFixture::TypeUnderTest;
+  using H = typename TestFixture::Held;
+  const auto value = Type::CreateWeakValue(TypeParam::Sample());
+  const bool isList = value->GetList() != nullptr;
+  const H* held = Type::FindHeld(*value);
+  EXPECT_EQ(held == nullptr, isList);
+  if (held) {
+    EXPECT_EQ(static_cast<const void*>(held), value->GetDataPointer());
+    samples::ExpectSame(*held, TypeParam::Sample());
+  }
+  EXPECT_EQ(Type::FindHeld(WeakValue()), nullptr);
+  EXPECT_EQ(Type::FindHeld(*ZOLCommandsNamespace::IntType::CreateWeakValue(1)), nullptr);
+
+  // Data of the held type under the type's own name: a plain value reads it in place; a list
+  // type reads lists only, in place or not.
+  H data = TypeParam::Sample();
+  void* pointer = &data;
+  const WeakValue named(pointer, Type::GetName(), false);
+  H out{};
+  EXPECT_EQ(Type::FindHeld(named) == &data, !isList);
+  EXPECT_EQ(Type::Extract(named, out), !isList);
+}
+
 TYPED_TEST(ValueTypePattern, AnUndefinedValueReadsAsTheDefault) {
   using Type = typename TestFixture::TypeUnderTest;
   using H = typename TestFixture::Held;

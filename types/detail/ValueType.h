@@ -53,6 +53,8 @@ class QEX_EXPORT ValueType : public Base {
   /// The type's own read only, without the undefined-value rule and the conversion strategies.
   static bool Get(const WeakValue& value, H& out);
   static bool Extract(const WeakValue& value, H& out);
+  /// The held value that Extract would copy out without a conversion, in place; or null.
+  static const H* FindHeld(const WeakValue& value);
   static std::shared_ptr<WeakValue> CreateWeakValue(const H& value);
   static H* GetNullPointer();
   static bool CanGetFromUndefined();

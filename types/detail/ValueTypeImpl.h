@@ -37,6 +37,11 @@ bool ValueType<XType, Base>::Extract(const WeakValue& value, H& out) {
 }
 
 template <class XType, class Base>
+const typename ValueType<XType, Base>::H* ValueType<XType, Base>::FindHeld(const WeakValue& value) {
+  return GetInstance().FindHeldBase(value);
+}
+
+template <class XType, class Base>
 std::shared_ptr<WeakValue> ValueType<XType, Base>::CreateWeakValue(const H& value) {
   return GetInstance().CreateWeakValueBase(value);
 }

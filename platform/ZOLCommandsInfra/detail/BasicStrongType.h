@@ -4,12 +4,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZOLCommandsInfra/DumpData.h"
 #include "ZOLCommandsInfra/StrongTypeBase.h"
 #include "ZOLCommandsInfra/StrongTypeMethod.h"
 #include "ZOLCommandsInfra/WeakValue.h"
+#include "ZOLCommandsInfra/detail/HeldWeakValue.h"
 
 namespace ZOLCommandsNamespace::detail {
 
@@ -18,11 +20,18 @@ class BasicStrongType : public StrongTypeBase {
  public:
   using HeldType = T;
 
-  /// Reads a value of exactly this type.
-  bool Read(const WeakValue& value, T& out) const {
+  /// The held value of a value of exactly this type, read in place; null for any other value.
+  const T* HeldValue(const WeakValue& value) const {
     void* data = nullptr;
-    if (!value.GetData(StrongTypeBase::GetName(), data) || !data) return ReadOther(value, out);
-    out = *static_cast<const T*>(data);
+    if (!value.GetData(StrongTypeBase::GetName(), data)) return nullptr;
+    return static_cast<const T*>(data);
+  }
+
+  /// Reads a value of exactly this type, or one this type converts from.
+  bool Read(const WeakValue& value, T& out) const {
+    const T* held = HeldValue(value);
+    if (!held) return ReadOther(value, out);
+    out = *held;
     return true;
   }
 
@@ -32,14 +41,14 @@ class BasicStrongType : public StrongTypeBase {
     return Read(value, out);
   }
 
-  /// Wraps a copy of `value` in a new owning value.
+  /// Wraps a copy of `value` in a new owning value, which holds it in the same allocation.
   virtual std::shared_ptr<WeakValue> Wrap(const T& value) const {
-    // Held until the value has taken it, so that a failed allocation of the value leaks nothing.
-    auto held = std::make_unique<T>(value);
-    void* data = held.get();
-    auto wrapped = std::make_shared<WeakValue>(data, StrongTypeBase::GetName(), true);
-    held.release();
-    return wrapped;
+    return HeldWeakValue<T>::Make(StrongTypeBase::GetName(), value);
+  }
+
+  /// Wraps `value`, moved, in a new owning value; the same value as Wrap makes.
+  virtual std::shared_ptr<WeakValue> WrapMoved(T&& value) const {
+    return HeldWeakValue<T>::Make(StrongTypeBase::GetName(), std::move(value));
   }
 
  protected:
@@ -108,6 +117,8 @@ class BasicVectorType : public BasicStrongType<std::vector<E>> {
     for (const E& value : values) items.push_back(element_.Wrap(value));
     return WeakValue::CreateList(std::move(items));
   }
+  /// A list value too: the items are wrapped one by one.
+  std::shared_ptr<WeakValue> WrapMoved(std::vector<E>&& values) const override { return Wrap(values); }
 
  protected:
   BasicVectorType(const ElementType& element, const std::wstring& description)

@@ -1,0 +1,135 @@
+// The reflection information and its property manager: texts kept from temporaries, copies
+// that share the storage, argument lists copied or taken over, and the result found by
+// position exactly where a search by name finds it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZOLCommandsInfra/ReflectionInfo.h"
+#include "ZOLCommandsInfra/StandardTypes.h"
+#include "framework/Property.h"
+
+namespace {
+
+using ZOLCommandsNamespace::IntType;
+using IntProperty = Property<int, IntType>;
+
+// Accessors that no test calls: the tests here read names and positions only.
+void SetNothing(CommandBase*, const int&) {}
+int GetNothing(const CommandBase*) { return 0; }
+void SetNothingES(std::shared_ptr<CommandBase>*, int) {}
+int GetNothingES(const std::shared_ptr<CommandBase>*) { return 0; }
+
+IntProperty Named(const std::string& name) {
+  return IntProperty(name, L"", L"", PropertyBase::In, PropertyBase::Required, nullptr, &SetNothing, &GetNothing,
+                     &SetNothingES, &GetNothingES);
+}
+
+/// A handle without implementation.
+class EmptyProperty : public PropertyBase {
+ public:
+  EmptyProperty() = default;
+};
+
+TEST(ReflectionInfo, KeepsItsTextsWhenTheCallersTemporariesAreGone) {
+  ReflectionInfo info;
+  info.SetCommandInfo(std::string("aCommandNameOfSomeLength"),
+                      std::wstring(L"A description made at run time, ") + L"longer than any inline buffer.");
+  EXPECT_EQ(info.GetScriptName(), "aCommandNameOfSomeLength");
+  EXPECT_EQ(info.GetDescription(), L"A description made at run time, longer than any inline buffer.");
+  EXPECT_EQ(info.GetDescriptionText(), info.GetDescription());
+
+  // Naming it again replaces both texts.
+  info.SetCommandInfo("short", L"");
+  EXPECT_EQ(info.GetScriptName(), "short");
+  EXPECT_EQ(info.GetDescription(), L"");
+}
+
+TEST(ReflectionInfo, ACopyKeepsTextsAndPropertiesAfterTheOriginalIsGone) {
+  auto original = std::make_unique<ReflectionInfo>();
+  original->SetCommandInfo("copied", std::wstring(L"The description of the copied information."));
+  original->RegisterProperty(IntProperty(original->GetStorage(), "level", std::wstring(L"How high, in steps."),
+                                         std::wstring(L"Never below zero."), PropertyBase::In,
+                                         PropertyBase::Optional, nullptr, &SetNothing, &GetNothing, &SetNothingES,
+                                         &GetNothingES));
+  const ReflectionInfo copy = *original;
+  original.reset();
+  EXPECT_EQ(copy.GetDescription(), L"The description of the copied information.");
+  const PropertyBase* level = copy.GetProperties().Find("level");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->GetDescription(), L"How high, in steps.");
+  EXPECT_EQ(level->GetDetailedDescriptionText(), L"Never below zero.");
+  EXPECT_TRUE(copy.ContainsOptionalProperties());
+}
+
+TEST(ReflectionInfo, AListRegisteredByNameStaysAsItIsAndAMovedOneIsTakenOver) {
+  ReflectionInfo info;
+  ArgumentList kept;
+  kept.AddArgument("first");
+  info.RegisterArgList(kept, nullptr);
+  kept.AddArgument(std::string("second"));
+  info.RegisterArgList(kept, nullptr);
+  EXPECT_EQ(kept.GetArguments(), (std::vector<std::string>{"first", "second"}));
+
+  ArgumentList moved = kept;
+  info.RegisterArgList(std::move(moved), nullptr);
+  EXPECT_TRUE(moved.GetArguments().empty());
+
+  ASSERT_EQ(info.GetArgLists().size(), 3u);
+  EXPECT_EQ(info.GetArgLists()[0].names, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(info.GetArgLists()[1].names, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(info.GetArgLists()[2].names, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(PropertyManager, TheResultByPositionIsWhatASearchByNameFinds) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"a"},
+      {"returnValue"},
+      {"a", "returnValue", "b"},
+      {"returnValue", "returnValue"},
+      {"returnvalue", "returnValueX", "returnValue"},
+      {"a", "b", "c", "d", "e", "f", "returnValue"},  // past the room made on the first addition
+  };
+  for (const auto& names : cases) {
+    SCOPED_TRACE(testing::PrintToString(names));
+    PropertyManager byCopy;
+    PropertyManager byMove;
+    for (const auto& name : names) {
+      const IntProperty property = Named(name);
+      byCopy.Add(property);
+      byMove.Add(Named(name));
+    }
+    for (const PropertyManager* manager : {&byCopy, &byMove}) {
+      EXPECT_EQ(manager->FindReturnValue(), manager->Find("returnValue"));
+      EXPECT_EQ(manager->GetAll().size(), names.size());
+    }
+  }
+}
+
+TEST(PropertyManager, AHandleWithoutImplementationMayBeAddedAndIsNeverTheResult) {
+  PropertyManager manager;
+  manager.Add(EmptyProperty());
+  EXPECT_EQ(manager.FindReturnValue(), nullptr);
+  manager.Add(Named("returnValue"));
+  ASSERT_NE(manager.FindReturnValue(), nullptr);
+  EXPECT_EQ(manager.FindReturnValue(), &manager.GetAll()[1]);
+}
+
+TEST(ReflectionInfo, TheResultIsFoundWhicheverWayItWasRegistered) {
+  ReflectionInfo asResult;
+  asResult.RegisterProperty(Named("a"));
+  asResult.RegisterReturnValue(Named("returnValue"));
+  ReflectionInfo asProperty;
+  asProperty.RegisterProperty(Named("returnValue"));
+  asProperty.RegisterProperty(Named("b"));
+  for (const ReflectionInfo* info : {&asResult, &asProperty}) {
+    ASSERT_NE(info->GetReturnValue(), nullptr);
+    EXPECT_EQ(info->GetReturnValue()->GetName(), "returnValue");
+  }
+  EXPECT_EQ(ReflectionInfo().GetReturnValue(), nullptr);
+}
+
+}  // namespace
