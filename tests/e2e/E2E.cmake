@@ -33,8 +33,9 @@ qex_discover_tests(qex_e2e_tests host)
 #             with SCRIPT_ARGS
 #   SECTIONS  --list headings whose sections alone are compared
 #   ENV       environment variables of the run
+#   STDOUT    the file of the expected stdout, relative to the source folder, instead of the case's
 function(qex_e2e name)
-  cmake_parse_arguments(E "FIXTURE" "SCRIPT;CASE" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
+  cmake_parse_arguments(E "FIXTURE" "SCRIPT;CASE;STDOUT" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
   if(NOT E_CASE)
     set(E_CASE ${name})
   endif()
@@ -52,6 +53,10 @@ function(qex_e2e name)
   string(REPLACE ";" "|" args "${args}")
   string(REPLACE ";" "|" sections "${E_SECTIONS}")
   string(REPLACE ";" "|" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+  set(stdout "")
+  if(E_STDOUT)
+    set(stdout ${PROJECT_SOURCE_DIR}/${E_STDOUT})
+  endif()
   add_test(NAME e2e.${name}
     COMMAND ${CMAKE_COMMAND}
       -DQEXHOST=$<TARGET_FILE:qexhost>
@@ -60,6 +65,7 @@ function(qex_e2e name)
       -DWORKDIR=${PROJECT_SOURCE_DIR}
       -DEXPECTED=${QEX_E2E_DIR}/cases/${E_CASE}
       "-DSECTIONS=${sections}"
+      "-DSTDOUT=${stdout}"
       -P ${QEX_E2E_DIR}/RunCase.cmake)
   if(E_ENV)
     set_tests_properties(e2e.${name} PROPERTIES ENVIRONMENT "${E_ENV}")
@@ -90,6 +96,10 @@ qex_e2e(list_commands ARGS --list SECTIONS
   QEX.Policy.Export.STL.SetSaveMode
   QEX.Policy.Import.Creo.SetPaths)
 qex_e2e(pick_commands)
+# The command reference in full, as docs/commands.md and docs/commands.json hold it: the
+# reference cannot drift from the tree (QEX_E2E_UPDATE=1 rewrites them).
+qex_e2e(command_reference ARGS --list STDOUT docs/commands.md)
+qex_e2e(command_reference_json ARGS --list --json STDOUT docs/commands.json)
 # Names outside ASCII (Latin-1, and beyond the basic plane) as arguments and document names,
 # under the "C" locale and a UTF-8 one. Wine reads the command line in UTF-8 whatever is set
 # here (cmake/wine-run.sh).
