@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "TextEncoding.h"
 #include "ZOLCommandsInfra/VORError.h"
 
 namespace qexhost::engine {
@@ -33,26 +34,30 @@ duk_ret_t TakePending(duk_context* ctx, void*) {
   return 1;
 }
 
+// The message as engine text, `message` pointing to it as a std::string.
 duk_ret_t PushError(duk_context* ctx, void* message) {
-  duk_push_error_object_raw(ctx, DUK_ERR_ERROR, nullptr, 0, "%s", static_cast<const char*>(message));
+  duk_push_error_object_raw(ctx, DUK_ERR_ERROR, nullptr, 0, "%s", static_cast<const std::string*>(message)->c_str());
   return 1;
 }
 
-// The message of a caught exception; never throws.
-const char* ExceptionText(std::string& storage) noexcept {
+// Messages reach the script cut as the framework's translating callers cut them.
+constexpr std::size_t kMaxMessageLength = 2010;
+
+// The message of a caught exception as engine text, cut to its first kMaxMessageLength
+// characters; never throws.
+std::string ExceptionText() noexcept {
   try {
-    throw;
-  } catch (const std::exception& e) {
     try {
-      storage = e.what();
-      return storage.c_str();
+      throw;
+    } catch (const std::exception& e) {
+      return ToEngineText(CutText(FromOutsideBytes(e.what()), kMaxMessageLength));
+    } catch (const VORError*) {
+      return "a VORError was thrown";
     } catch (...) {
-      return "out of memory";
+      return "an exception of unknown type was thrown";
     }
-  } catch (const VORError*) {
-    return "a VORError was thrown";
   } catch (...) {
-    return "an exception of unknown type was thrown";
+    return std::string();
   }
 }
 
@@ -75,8 +80,7 @@ namespace detail {
 bool RunBody(duk_context* ctx, Body body) noexcept {
   const duk_idx_t entryTop = duk_get_top(ctx);
   bool pending = false;
-  std::string storage;
-  const char* message = nullptr;
+  std::string message;
   try {
     body(ctx);
     if (duk_get_top(ctx) > entryTop) return true;
@@ -86,7 +90,7 @@ bool RunBody(duk_context* ctx, Body body) noexcept {
   } catch (const PendingScriptError&) {
     pending = true;
   } catch (...) {
-    message = ExceptionText(storage);
+    message = ExceptionText();
   }
   // Everything the body held is destroyed by now; only the error is left to raise. Dropping
   // what the body left on the stack gives back the room that the engine granted this native
@@ -96,7 +100,7 @@ bool RunBody(duk_context* ctx, Body body) noexcept {
   if (pending) {
     duk_safe_call(ctx, &TakePending, nullptr, 0, 1);
   } else {
-    duk_safe_call(ctx, &PushError, const_cast<char*>(message), 0, 1);
+    duk_safe_call(ctx, &PushError, &message, 0, 1);
   }
   return false;
 }

@@ -9,13 +9,17 @@ namespace {
 duk_idx_t Absolute(duk_context* ctx, duk_idx_t index) { return duk_normalize_index(ctx, index); }
 }  // namespace
 
-void PushText(duk_context* ctx, std::string_view utf8) {
-  const char* data = utf8.data();
-  const duk_size_t size = utf8.size();
+namespace {
+void PushEngineText(duk_context* ctx, const std::string& text) {
+  const char* data = text.data();
+  const duk_size_t size = text.size();
   Protected(ctx, 0, [data, size](duk_context* c) { duk_push_lstring(c, data, size); });
 }
+}  // namespace
 
-void PushWideText(duk_context* ctx, std::wstring_view text) { PushText(ctx, ToUtf8(text)); }
+void PushText(duk_context* ctx, std::string_view bytes) { PushEngineText(ctx, BytesToEngineText(bytes)); }
+
+void PushWideText(duk_context* ctx, std::wstring_view text) { PushEngineText(ctx, ToEngineText(text)); }
 
 void PushNewObject(duk_context* ctx) {
   Protected(ctx, 0, [](duk_context* c) { duk_push_object(c); });
@@ -29,10 +33,10 @@ void PushFunction(duk_context* ctx, duk_c_function function, duk_idx_t nargs) {
   Protected(ctx, 0, [function, nargs](duk_context* c) { duk_push_c_function(c, function, nargs); });
 }
 
-void PutProperty(duk_context* ctx, duk_idx_t object, const char* key) {
+void PutProperty(duk_context* ctx, duk_idx_t object, std::string_view key) {
   const duk_idx_t target = Absolute(ctx, object);
   Protected(ctx, 1, [target, key](duk_context* c) {
-    duk_put_prop_string(c, target, key);
+    duk_put_prop_lstring(c, target, key.data(), key.size());
     duk_push_undefined(c);
   });
   duk_pop(ctx);
@@ -47,9 +51,9 @@ void PutIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index) {
   duk_pop(ctx);
 }
 
-void GetProperty(duk_context* ctx, duk_idx_t object, const char* key) {
+void GetProperty(duk_context* ctx, duk_idx_t object, std::string_view key) {
   const duk_idx_t target = Absolute(ctx, object);
-  Protected(ctx, 0, [target, key](duk_context* c) { duk_get_prop_string(c, target, key); });
+  Protected(ctx, 0, [target, key](duk_context* c) { duk_get_prop_lstring(c, target, key.data(), key.size()); });
 }
 
 void GetIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index) {
@@ -66,6 +70,32 @@ duk_size_t GetLength(duk_context* ctx, duk_idx_t array) {
   });
   duk_pop(ctx);
   return length;
+}
+
+void EnumerateItems(duk_context* ctx, duk_idx_t array) {
+  const duk_idx_t target = Absolute(ctx, array);
+  Protected(ctx, 0, [target](duk_context* c) {
+    duk_enum(c, target, DUK_ENUM_OWN_PROPERTIES_ONLY | DUK_ENUM_ARRAY_INDICES_ONLY | DUK_ENUM_SORT_ARRAY_INDICES);
+  });
+}
+
+bool NextItem(duk_context* ctx, duk_idx_t enumerator, duk_uarridx_t& index) {
+  const duk_idx_t target = Absolute(ctx, enumerator);
+  bool more = false;
+  duk_uarridx_t at = 0;
+  // Leaves the value, or undefined at the end (dropped then).
+  Protected(ctx, 0, [target, &more, &at](duk_context* c) {
+    more = duk_next(c, target, 1) != 0;
+    if (!more) {
+      duk_push_undefined(c);
+      return;
+    }
+    at = static_cast<duk_uarridx_t>(duk_to_uint32(c, -2));
+    duk_remove(c, -2);
+  });
+  if (!more) duk_pop(ctx);
+  index = at;
+  return more;
 }
 
 void PushOwnKeys(duk_context* ctx, duk_idx_t object) {
@@ -115,7 +145,18 @@ void AttachTopTo(duk_context* ctx, duk_idx_t object, void (*attach)(duk_context*
 }
 }  // namespace
 
-void SetFinalizer(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &duk_set_finalizer); }
+namespace {
+// The engine keeps an object's finalizer under this internal key.
+constexpr const char* kFinalizerKey = "\x82" "Finalizer";
+
+void SetFixedFinalizer(duk_context* ctx, duk_idx_t object) {
+  duk_set_finalizer(ctx, object);
+  duk_push_string(ctx, kFinalizerKey);
+  duk_def_prop(ctx, object, DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_CLEAR_CONFIGURABLE);
+}
+}  // namespace
+
+void SetFinalizer(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &SetFixedFinalizer); }
 
 void SetPrototype(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &duk_set_prototype); }
 

@@ -8,6 +8,7 @@
 #include "EngineBoundary.h"
 #include "EngineOps.h"
 #include "ScriptValues.h"
+#include "TextEncoding.h"
 #include "ValueObjects.h"
 #include "ZOLCommands/Color24Type.h"
 #include "ZOLCommandsInfra/CommandInvoker.h"
@@ -26,13 +27,75 @@ std::string ArgumentName(const ZOLStrongModule::CommandInfo& command, std::size_
   return "argument " + std::to_string(index + 1);
 }
 
-// A trailing plain object gives properties by name, unless the argument list of that many
-// names ends in a colour, which a plain object {r, g, b} stands for. Arrays, functions and
-// value objects are values.
-bool IsOptionsObject(const ZOLStrongModule::CommandInfo& command, duk_context* ctx, duk_idx_t index) {
+// The engine's class of ordinary objects (neither Date, RegExp, Error, boxed primitive,
+// arguments nor any other built-in kind).
+constexpr int kObjectClass = 1;
+
+int EngineClassOf(duk_context* ctx, duk_idx_t index) {
+  int kind = 0;
+  engine::Protected(ctx, 0, [index, &kind](duk_context* c) {
+    duk_inspect_value(c, index);
+    duk_get_prop_string(c, -1, "class");
+    kind = duk_get_int(c, -1);
+    duk_pop_2(c);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+  return kind;
+}
+
+// A proxy has no prototype of its own, like Object.create(null), and hands every operation to
+// its target, hidden keys included: a probe written through it does not land in the object.
+constexpr const char* kProxyProbeKey = "\xFF" "qexProbe";
+
+bool IsProxy(duk_context* ctx, duk_idx_t index) {
+  auto entries = [](duk_context* c, duk_idx_t at) {
+    duk_inspect_value(c, at);
+    duk_get_prop_string(c, -1, "enext");
+    const duk_int_t count = duk_get_int(c, -1);
+    duk_pop_2(c);
+    return count;
+  };
+  bool proxy = true;
+  const bool probed = engine::TryProtected(ctx, 0, [index, &entries, &proxy](duk_context* c) {
+    const duk_int_t before = entries(c, index);
+    duk_push_true(c);
+    duk_put_prop_string(c, index, kProxyProbeKey);
+    proxy = entries(c, index) == before;
+    duk_del_prop_string(c, index, kProxyProbeKey);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+  // An object that takes no new property (non-extensible, or a proxy that refuses it) is no
+  // options object either.
+  return !probed || proxy;
+}
+
+// Options come only from plain objects: an ordinary object whose prototype is Object.prototype
+// (an object literal) or null (Object.create(null)).
+bool IsPlainObject(duk_context* ctx, duk_idx_t index) {
   if (!duk_is_object(ctx, index) || duk_is_array(ctx, index) || duk_is_function(ctx, index) ||
-      duk_is_buffer_data(ctx, index) || GetHeldValue(ctx, index))
+      duk_is_buffer_data(ctx, index) || GetHeldValue(ctx, index) || EngineClassOf(ctx, index) != kObjectClass)
     return false;
+  engine::Reserve(ctx, 2);
+  duk_get_prototype(ctx, index);
+  const void* prototype = duk_get_heapptr(ctx, -1);
+  duk_pop(ctx);
+  if (!prototype) return !IsProxy(ctx, index);
+  // The intrinsic Object.prototype, whatever a script did to the global Object.
+  engine::PushNewObject(ctx);
+  duk_get_prototype(ctx, -1);
+  const bool literal = duk_get_heapptr(ctx, -1) == prototype;
+  duk_pop_2(ctx);
+  return literal;
+}
+
+// A trailing plain object gives properties by name, unless the argument list of that many
+// names ends in a colour, which a plain object {r, g, b} stands for. Everything else (arrays,
+// functions, value objects, dates, boxed numbers, proxies, objects that inherit from another
+// object) is a value.
+bool IsOptionsObject(const ZOLStrongModule::CommandInfo& command, duk_context* ctx, duk_idx_t index) {
+  if (!IsPlainObject(ctx, index)) return false;
   const auto count = static_cast<std::size_t>(index) + 1;
   for (const auto& list : command.argLists) {
     if (list.names.size() != count) continue;
@@ -50,7 +113,7 @@ void ReadOptions(duk_context* ctx, duk_idx_t options, const std::string& command
     engine::GetIndex(ctx, keys, i);
     std::string name = engine::ToText(ctx, -1);
     duk_pop(ctx);
-    engine::GetProperty(ctx, options, name.c_str());
+    engine::GetProperty(ctx, options, name);
     auto value = FromScript(ctx, -1, command + ": argument \"" + name + "\"");
     duk_pop(ctx);
     call.named.emplace_back(std::move(name), std::move(value));
@@ -68,6 +131,8 @@ void CallCommand(duk_context* ctx) {
   if (!command) throw std::logic_error("command function without its command");
 
   const duk_idx_t positional = argc > 0 && IsOptionsObject(*command, ctx, argc - 1) ? argc - 1 : argc;
+  // Before any value is converted: a call that no form fits costs nothing, however large its values.
+  CommandInvoker::RequireArgumentCount(*command, static_cast<std::size_t>(positional));
   CommandCall call;
   for (duk_idx_t i = 0; i < positional; ++i) {
     const std::string where = command->scriptName + ": " +
@@ -94,7 +159,7 @@ void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
   duk_push_global_object(ctx);
   engine::PushNewObject(ctx);
   duk_dup(ctx, -1);
-  engine::PutProperty(ctx, -3, root.GetShortName().c_str());
+  engine::PutProperty(ctx, -3, BytesToEngineText(root.GetShortName()));
 
   auto bindCommands = [ctx](const ZOLStrongModule& module, duk_idx_t object) {
     for (const auto& command : module.GetCommands()) {
@@ -104,7 +169,7 @@ void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
       engine::PutProperty(ctx, -2, kCommandKey);
       engine::PushText(ctx, command.scriptName);
       engine::DefineConstant(ctx, -2, "name");
-      engine::PutProperty(ctx, object, command.scriptName.c_str());
+      engine::PutProperty(ctx, object, BytesToEngineText(command.scriptName));
     }
   };
 
@@ -122,7 +187,7 @@ void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
     const ZOLStrongModule& child = *children[top.nextChild++];
     engine::PushNewObject(ctx);
     duk_dup(ctx, -1);
-    engine::PutProperty(ctx, top.object, child.GetShortName().c_str());
+    engine::PutProperty(ctx, top.object, BytesToEngineText(child.GetShortName()));
     stack.push_back({&child, duk_get_top(ctx) - 1, 0});
     bindCommands(child, stack.back().object);
   }

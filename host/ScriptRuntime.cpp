@@ -15,6 +15,7 @@
 #include "ModuleBinding.h"
 #include "PickRays.h"
 #include "TarvCore/FilePath.h"
+#include "TextEncoding.h"
 
 namespace qexhost {
 
@@ -33,7 +34,7 @@ void Print(duk_context* ctx) {
   std::string line;
   for (duk_idx_t i = 0; i < count; ++i) {
     if (i > 0) line += ' ';
-    line += engine::ToText(ctx, i);
+    line += EngineTextToUtf8(engine::ToText(ctx, i));
   }
   line += '\n';
   std::fwrite(line.data(), 1, line.size(), stdout);
@@ -72,7 +73,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std::string>& args)
-    : ctx_(duk_create_heap(nullptr, nullptr, nullptr, nullptr, &Fatal)) {
+    : ctx_(duk_create_heap(nullptr, nullptr, nullptr, &values_, &Fatal)) {
   if (!ctx_) throw std::runtime_error("cannot create the script engine");
   // Setting up runs outside every native function: a script error here is reported by its text.
   try {
@@ -97,11 +98,16 @@ ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std:
 
 ScriptRuntime::~ScriptRuntime() { duk_destroy_heap(ctx_); }
 
-int ScriptRuntime::RunFile(const std::string& path) {
-  const std::string source = ReadFile(path);
+int ScriptRuntime::RunFile(const std::string& path) { return RunSource(ReadFile(path), path); }
+
+int ScriptRuntime::RunSource(const std::string& bytes, const std::string& path) {
+  // The source and its name become engine text like every other text, so that its literals
+  // are the strings a script means (a character beyond the first plane is a surrogate pair).
+  const std::string source = BytesToEngineText(bytes);
+  const std::string fileName = BytesToEngineText(path);
   const char* code = source.data();
   const duk_size_t size = source.size();
-  const char* name = path.c_str();
+  const char* name = fileName.c_str();
   const bool ok = engine::TryProtected(ctx_, 0, [code, size, name](duk_context* c) {
     duk_push_lstring(c, code, size);
     duk_push_string(c, name);
@@ -114,7 +120,7 @@ int ScriptRuntime::RunFile(const std::string& path) {
   }
   std::string report;
   try {
-    report = UncaughtErrorReport(ctx_, -1, path);
+    report = EngineTextToUtf8(UncaughtErrorReport(ctx_, -1, fileName));
   } catch (const engine::PendingScriptError&) {
     report = path + ": (an error whose message cannot be shown)";
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ValueObjects.h"
 #include "ZOLCommandsInfra/ZOLStrongModule.h"
 
 struct duk_hthread;
@@ -24,8 +25,11 @@ class ScriptRuntime {
   /// them, is written to stderr as "error: FILE:LINE: " and its message; the result is then 1,
   /// else 0.
   int RunFile(const std::string& path);
+  /// Runs script source (bytes from outside) under the file name `name`; as RunFile.
+  int RunSource(const std::string& source, const std::string& name);
 
  private:
+  ValueRegistry values_;  // the heap's user data: it goes after the heap
   duk_hthread* ctx_;
 };
 

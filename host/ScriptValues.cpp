@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "EngineBoundary.h"
@@ -127,9 +128,9 @@ void PushLeaf(duk_context* ctx, const std::shared_ptr<WeakValue>& value) {
 
 std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const std::string& where) {
   struct Frame {
-    duk_idx_t array;  // absolute index of the array on the value stack
+    duk_idx_t enumerator;  // absolute index of the enumerator of the array's own items
     duk_uarridx_t length;
-    duk_uarridx_t next;
+    duk_uarridx_t next;    // the index that the next item must have
     WeakValue::List items;
   };
   const duk_idx_t start = duk_normalize_index(ctx, index);
@@ -137,24 +138,37 @@ std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const s
 
   const duk_idx_t base = duk_get_top(ctx);
   std::vector<Frame> frames;
-  engine::Reserve(ctx, 1);
-  duk_dup(ctx, start);
-  frames.push_back({duk_get_top(ctx) - 1, static_cast<duk_uarridx_t>(engine::GetLength(ctx, start)), 0, {}});
+  std::size_t budget = kMaxArrayItems;
+  // Pushes the enumerator of the array at `array` (its own items in index order, so that holes
+  // are never visited) and opens its frame, after the length was checked against what is left.
+  auto open = [&](duk_idx_t array) {
+    const duk_size_t length = engine::GetLength(ctx, array);
+    if (length > budget)
+      throw std::invalid_argument(where + ": arrays of more than " + std::to_string(kMaxArrayItems) +
+                                  " items in all are refused");
+    budget -= length;
+    engine::EnumerateItems(ctx, array);
+    frames.push_back({duk_get_top(ctx) - 1, static_cast<duk_uarridx_t>(length), 0, {}});
+  };
+  open(start);
   std::shared_ptr<WeakValue> done;
   while (!frames.empty()) {
     Frame& top = frames.back();
-    if (top.next == top.length) {
+    duk_uarridx_t at = 0;
+    if (!engine::NextItem(ctx, top.enumerator, at) || at >= top.length) {
+      if (top.next != top.length) Refuse(where, ("an array with a hole at item " + std::to_string(top.next)).c_str());
       done = WeakValue::CreateList(std::move(top.items));
       frames.pop_back();
-      duk_pop(ctx);  // the finished array, which is on top
+      duk_set_top(ctx, frames.empty() ? base : frames.back().enumerator + 1);
       if (!frames.empty()) frames.back().items.push_back(done);
       continue;
     }
-    engine::GetIndex(ctx, top.array, top.next++);
+    // The item's value is on top.
+    if (at != top.next) Refuse(where, ("an array with a hole at item " + std::to_string(top.next)).c_str());
+    ++top.next;
     if (duk_is_array(ctx, -1)) {
       if (frames.size() >= kMaxNesting) Refuse(where, "arrays nested too deeply");
-      const auto length = static_cast<duk_uarridx_t>(engine::GetLength(ctx, -1));
-      frames.push_back({duk_get_top(ctx) - 1, length, 0, {}});
+      open(duk_get_top(ctx) - 1);
       continue;
     }
     top.items.push_back(Leaf(ctx, -1, where));

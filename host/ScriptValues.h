@@ -6,6 +6,7 @@
 /// undefined value. Nested arrays are walked with an explicit stack.
 #include <duktape.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -13,9 +14,13 @@
 
 namespace qexhost {
 
+/// The most items that the arrays of one script value may hold together (nested ones included).
+inline constexpr std::size_t kMaxArrayItems = 1'000'000;
+
 /// The framework value of the script value at `index`. Throws std::invalid_argument, naming
 /// `where`, for a script value that has no framework value (a function, an object that is
-/// neither a value object nor {r, g, b}).
+/// neither a value object nor {r, g, b}, an array with a hole, arrays of more than
+/// kMaxArrayItems items in all, checked by their lengths before any item is read).
 std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const std::string& where);
 
 /// Pushes the script value of `value`.

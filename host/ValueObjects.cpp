@@ -2,30 +2,30 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineBoundary.h"
 #include "EngineOps.h"
 #include "ScriptValues.h"
+#include "TextEncoding.h"
 #include "ZOLCommandsInfra/StrongTypeBase.h"
 
 namespace qexhost {
 
 namespace {
 
-// Hidden keys: scripts cannot reach them.
-constexpr const char* kHeldKey = "\xFF" "qexHeld";
+// Hidden key: scripts cannot reach it.
 constexpr const char* kPropertyNameKey = "\xFF" "qexPropertyName";
 constexpr const char* kPrototypesKey = "qexValuePrototypes";
 
 using Held = std::shared_ptr<WeakValue>;
 
-Held* HeldPointer(duk_context* ctx, duk_idx_t index) {
-  if (!duk_is_object(ctx, index)) return nullptr;
-  engine::GetProperty(ctx, index, kHeldKey);
-  auto* held = static_cast<Held*>(duk_get_pointer(ctx, -1));
-  duk_pop(ctx);
-  return held;
+ValueRegistry& RegistryOf(duk_context* ctx) {
+  duk_memory_functions functions{};
+  duk_get_memory_functions(ctx, &functions);
+  if (!functions.udata) throw std::logic_error("a script engine heap without value registry");
+  return *static_cast<ValueRegistry*>(functions.udata);
 }
 
 const ZOLCommandsNamespace::StrongTypeBase& TypeOf(const WeakValue& value) {
@@ -43,13 +43,11 @@ Held ThisValue(duk_context* ctx) {
   return held;
 }
 
+// Acts on its own object only: one that inherited the finalizer, or was given it, holds
+// nothing. Called by a script on a live value object, it empties it ("not a QEX value" from
+// then on), which frees nothing still in use.
 void Finalize(duk_context* ctx) {
-  Held* held = HeldPointer(ctx, 0);
-  if (!held) return;
-  engine::Reserve(ctx, 1);
-  duk_push_pointer(ctx, nullptr);
-  engine::PutProperty(ctx, 0, kHeldKey);
-  delete held;
+  if (duk_is_object(ctx, 0)) RegistryOf(ctx).Remove(duk_get_heapptr(ctx, 0));
 }
 
 void ToString(duk_context* ctx) {
@@ -102,7 +100,7 @@ void PushPrototype(duk_context* ctx, const Held& value) {
     engine::PushFunction(ctx, &engine::NativeFunction<&ReadProperty>, 0);
     engine::PushText(ctx, name);
     engine::PutProperty(ctx, -2, kPropertyNameKey);
-    engine::DefineGetter(ctx, prototype, name.c_str());
+    engine::DefineGetter(ctx, prototype, BytesToEngineText(name).c_str());
   }
   duk_dup(ctx, prototype);
   engine::PutProperty(ctx, -3, type.GetName().c_str());
@@ -120,17 +118,22 @@ void PushValueObject(duk_context* ctx, const std::shared_ptr<WeakValue>& value) 
   engine::SetPrototype(ctx, object);
   engine::PushFunction(ctx, &engine::NativeFunction<&Finalize>, 1);
   engine::SetFinalizer(ctx, object);
-  // The object owns its holder once the pointer is stored; until then this function does.
-  auto held = std::make_unique<Held>(value);
-  engine::Reserve(ctx, 1);
-  duk_push_pointer(ctx, held.get());
-  engine::PutProperty(ctx, object, kHeldKey);
-  static_cast<void>(held.release());
+  // Registered last: nothing after it can fail, so the finalizer always finds what it frees.
+  RegistryOf(ctx).Add(duk_get_heapptr(ctx, object), value);
 }
 
 std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index) {
-  Held* held = HeldPointer(ctx, index);
-  return held ? *held : nullptr;
+  if (!duk_is_object(ctx, index)) return nullptr;
+  return RegistryOf(ctx).Find(duk_get_heapptr(ctx, index));
 }
+
+void ValueRegistry::Add(const void* object, std::shared_ptr<WeakValue> value) { values_[object] = std::move(value); }
+
+std::shared_ptr<WeakValue> ValueRegistry::Find(const void* object) const {
+  const auto found = values_.find(object);
+  return found == values_.end() ? nullptr : found->second;
+}
+
+void ValueRegistry::Remove(const void* object) { values_.erase(object); }
 
 }  // namespace qexhost

@@ -1,15 +1,27 @@
 #include "types/VizElementHolder.h"
 
+#include "ZOLVizCore/AVizContainer.h"
+#include "ZOLVizCore/VizElement.h"
+#include "types/StructureShare.h"
+
 namespace Tarv::Qex {
 
 VizElementHolder::VizElementHolder() : container(nullptr), element(nullptr) {}
 
 VizElementHolder::VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer)
-    : container(vizContainer), element(vizElement) {}
+    : container(vizContainer), element(vizElement), keepAlive(ShareStructuresOf(vizElement, vizContainer)) {}
+
+// Out of line, so that the exported class exports them.
+VizElementHolder::VizElementHolder(const VizElementHolder& other) = default;
+VizElementHolder& VizElementHolder::operator=(const VizElementHolder& other) = default;
 
 VizElementHolder::~VizElementHolder() {
   container = nullptr;
   element = nullptr;
+}
+
+const VizBridgeZolQex::VizProductStructure* VizElementHolder::GetProductStructure() const {
+  return element ? StructureOf(element) : StructureOf(container);
 }
 
 }  // namespace Tarv::Qex

@@ -1,20 +1,25 @@
 #include "types/VizInstanceHolder.h"
 
+#include "ZOLVizQex/VizPSEntry.h"
+#include "ZOLVizQex/VizProductStructure.h"
+#include "types/StructureShare.h"
+
 namespace Tarv::Qex {
 
 VizInstanceHolder::VizInstanceHolder() : productStructure(nullptr), entry(nullptr) {}
 
 VizInstanceHolder::VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry,
                                      VizBridgeZolQex::VizProductStructure* structure)
-    : productStructure(structure), entry(psEntry) {}
+    : productStructure(structure), entry(psEntry), keepAlive(ShareStructuresOf(psEntry, structure)) {}
 
 VizInstanceHolder::VizInstanceHolder(const VizInstanceHolder& other)
-    : productStructure(other.productStructure), entry(other.entry), path(other.path) {}
+    : productStructure(other.productStructure), entry(other.entry), path(other.path), keepAlive(other.keepAlive) {}
 
 VizInstanceHolder& VizInstanceHolder::operator=(const VizInstanceHolder& other) {
   productStructure = other.productStructure;
   entry = other.entry;
   path = other.path;
+  keepAlive = other.keepAlive;
   return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 /// One instance of the loaded product structure with its instance path, as a script value
 /// carries it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,18 @@ class VizPSEntry;
 
 namespace Tarv::Qex {
 
-/// A non-owning pair (the product structure that produced the holder, the instance) plus the
-/// instance names from the top level down to the entry, the entry's own name last. The path
-/// is empty when the holder was not produced by a walk or a pick.
+/// The product structure that produced the holder and the instance, plus the instance names
+/// from the top level down to the entry, the entry's own name last. The path is empty when the
+/// holder was not produced by a walk or a pick. The holder does not own the two objects, but it
+/// keeps a share of the product structure, so that they stay valid for as long as the holder
+/// (or a copy of it, such as a script value) lives.
 struct QEX_EXPORT VizInstanceHolder {
   VizBridgeZolQex::VizProductStructure* productStructure;
   VizBridgeZolQex::VizPSEntry* entry;
   std::vector<std::wstring> path;
+  /// Set by the two-pointer constructor and copied with the holder; pointers assigned by hand
+  /// gain no share.
+  std::shared_ptr<const void> keepAlive;
 
   /// Both pointers null, empty path.
   VizInstanceHolder();
@@ -27,7 +33,7 @@ struct QEX_EXPORT VizInstanceHolder {
   VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry, VizBridgeZolQex::VizProductStructure* structure);
   VizInstanceHolder(const VizInstanceHolder& other);
   VizInstanceHolder& operator=(const VizInstanceHolder& other);
-  /// Forgets both pointers; frees nothing, the product structure owns the objects.
+  /// Forgets both pointers and drops the share.
   ~VizInstanceHolder();
 
   /// The instance ID: the path names joined by "|ZOLSlash|", empty for an empty path.

@@ -1,10 +1,12 @@
 #include "commands/document/GetInstanceChildren.h"
 
+#include <cstdint>
 #include <string>
 
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "commands/document/InstanceCheck.h"
+#include "commands/document/PathBudget.h"
 #include "types/VizInstanceType.h"
 #include "types/VizVectorTypes.h"
 
@@ -37,6 +39,9 @@ void GetInstanceChildren::RunImpl() {
     children = &instance_.entry->GetChildren();
     basePath = instance_.path;
   }
+  std::uint64_t names = 0;
+  for (const VizBridgeZolQex::VizPSEntry* child : *children) names += child ? basePath.size() + 1 : 0;
+  RequirePathBudget("GetInstanceChildren", names);
   returnValue_.reserve(returnValue_.size() + children->size());
   for (VizBridgeZolQex::VizPSEntry* child : *children) {
     if (!child) continue;

@@ -1,5 +1,6 @@
 #include "commands/document/GetInstances.h"
 
+#include <cstdint>
 #include <string>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
@@ -7,6 +8,7 @@
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizQex/VizPartContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
+#include "commands/document/PathBudget.h"
 #include "commands/document/ProductStructureWalk.h"
 #include "types/VizInstanceType.h"
 #include "types/VizVectorTypes.h"
@@ -40,8 +42,9 @@ void GetInstances::RegisterReflectionInfo() {
 }
 
 // Pre-order over every non-part entry's children; a negative refid selects every instance. A
-// first pass counts the matches, so that the result grows once instead of copying its holders
-// (and their paths) at every reallocation. The walk keeps one path and cuts it back to the
+// first pass counts the matches and the names of their paths, so that a result beyond the path
+// budget is refused before anything is built and the result grows once instead of copying its
+// holders (and their paths) at every reallocation. The walk keeps one path and cuts it back to the
 // entry's depth, so that each holder gets a copy of the names from the top level down to it.
 void GetInstances::RunImpl() {
   const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
@@ -54,10 +57,15 @@ void GetInstances::RunImpl() {
   };
 
   std::size_t count = 0;
-  WalkPreOrder(productStructure.GetChildren(), [&](VizBridgeZolQex::VizPSEntry& entry, std::size_t) {
-    count += matches(entry) ? 1u : 0u;
+  std::uint64_t names = 0;
+  WalkPreOrder(productStructure.GetChildren(), [&](VizBridgeZolQex::VizPSEntry& entry, std::size_t depth) {
+    if (matches(entry)) {
+      ++count;
+      names += depth + 1;
+    }
     return next(entry);
   });
+  RequirePathBudget("GetInstances", names);
   returnValue_.reserve(returnValue_.size() + count);
 
   std::vector<std::wstring> path;

@@ -8,17 +8,12 @@ namespace Tarv::Qex {
 
 QEXContent::QEXContent() = default;
 
-QEXContent::~QEXContent()
-{
-    // Newest first, mirroring the order of loading.
-    while (!m_structures.empty())
-        m_structures.pop_back();
-}
+QEXContent::~QEXContent() = default;
 
 TarvCore::ContentType QEXContent::GetContentType() const { return TarvCore::ContentType(TarvCore::ContentType::QEX); }
 
-VizBridgeZolQex::VizProductStructure* QEXContent::GetProductStructure() const { return m_productStructure; }
-VizBridgeZolQex::VizModelerServices* QEXContent::GetModelerServices() const { return m_services; }
+VizBridgeZolQex::VizProductStructure* QEXContent::GetProductStructure() const { return m_productStructure.get(); }
+VizBridgeZolQex::VizModelerServices* QEXContent::GetModelerServices() const { return m_services.get(); }
 
 bool QEXContent::PickVisual(const ZOLVizCore::Ray& ray, ZOLVizCore::VizElement*& element,
                             VizBridgeZolQex::VizPSEntry*& entry) const
@@ -35,18 +30,14 @@ bool QEXContent::PickVisual(const ZOLVizCore::Ray& ray, ZOLVizCore::VizElement*&
 
 VizBridgeZolQex::VizProductStructure* QEXContent::SetProductStructure(std::unique_ptr<VizBridgeZolQex::VizProductStructure> ps)
 {
-    m_productStructure = ps.get();
-    if (ps)
-        m_structures.push_back(std::move(ps));
-    return m_productStructure;
+    m_productStructure = std::move(ps);
+    return m_productStructure.get();
 }
 
 VizBridgeZolQex::VizModelerServices* QEXContent::SetModelerServices(std::unique_ptr<VizBridgeZolQex::VizModelerServices> services)
 {
-    m_services = services.get();
-    if (services)
-        m_allServices.push_back(std::move(services));
-    return m_services;
+    m_services = std::move(services);
+    return m_services.get();
 }
 
 } // namespace Tarv::Qex

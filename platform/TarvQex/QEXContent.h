@@ -3,7 +3,6 @@
 #include "TarvCore/AContent.h"
 
 #include <memory>
-#include <vector>
 
 namespace ZOLVizCore {
 class VizElement;
@@ -18,9 +17,9 @@ class VizPSEntry;
 
 namespace Tarv::Qex {
 
-/// Owns the product structure loaded into a document. A product structure that a later load
-/// replaces stays alive until the content dies (with its session), so that holders of its
-/// entries never point at freed memory.
+/// Holds a share of the product structure loaded into a document. A product structure that a
+/// later load replaces is freed as soon as nothing else holds a share of it (what points into
+/// it, such as a script value, keeps one: VizProductStructure::shared_from_this).
 class TARV_PLATFORM_API QEXContent : public TarvCore::AContent {
 public:
     QEXContent();
@@ -44,16 +43,15 @@ public:
     virtual bool PickVisual(const ZOLVizCore::Ray& ray, ZOLVizCore::VizElement*& element,
                             VizBridgeZolQex::VizPSEntry*& entry) const;
 
-    /// Makes the product structure current (null: none); the former one is kept alive.
+    /// Makes the product structure current (null: none) and drops the content's share of the
+    /// former one.
     VizBridgeZolQex::VizProductStructure* SetProductStructure(std::unique_ptr<VizBridgeZolQex::VizProductStructure> ps);
-    /// Replaces the modeler services (null: none); the former ones are kept alive.
+    /// Replaces the modeler services (null: none); the former ones are freed.
     VizBridgeZolQex::VizModelerServices* SetModelerServices(std::unique_ptr<VizBridgeZolQex::VizModelerServices> services);
 
 private:
-    VizBridgeZolQex::VizProductStructure* m_productStructure = nullptr;
-    VizBridgeZolQex::VizModelerServices* m_services = nullptr;
-    std::vector<std::unique_ptr<VizBridgeZolQex::VizProductStructure>> m_structures;
-    std::vector<std::unique_ptr<VizBridgeZolQex::VizModelerServices>> m_allServices;
+    std::shared_ptr<VizBridgeZolQex::VizProductStructure> m_productStructure;
+    std::unique_ptr<VizBridgeZolQex::VizModelerServices> m_services;
 };
 
 } // namespace Tarv::Qex

@@ -17,23 +17,32 @@ std::string ExpectedType(const PropertyBase& property) { return property.GetStro
                               ExpectedType(property));
 }
 
-// The list with exactly `count` names; failing that, the first longer list whose names past
-// `count` are all optional, so that trailing optional arguments may be left out.
-const ReflectionInfo::RegisteredArgList& SelectArgList(const ZOLStrongModule::CommandInfo& command,
-                                                       const ReflectionInfo& info, std::size_t count) {
-  for (const auto& list : info.GetArgLists())
-    if (list.names.size() == count) return list;
-  for (const auto& list : info.GetArgLists()) {
-    if (list.names.size() < count) continue;
+// The position of the list with exactly `count` names; failing that, of the first longer list
+// whose names past `count` are all optional, so that trailing optional arguments may be left
+// out. Lists are ReflectionInfo's or the module's copies of them; `optional` tells by name.
+template <class Lists, class Optional>
+std::size_t SelectArgListIndex(const ZOLStrongModule::CommandInfo& command, const Lists& lists, std::size_t count,
+                               Optional optional) {
+  for (std::size_t at = 0; at < lists.size(); ++at)
+    if (lists[at].names.size() == count) return at;
+  for (std::size_t at = 0; at < lists.size(); ++at) {
+    const auto& names = lists[at].names;
+    if (names.size() < count) continue;
     bool restOptional = true;
-    for (std::size_t i = count; i < list.names.size(); ++i) {
-      const PropertyBase* property = info.GetProperties().Find(list.names[i]);
-      restOptional = restOptional && property && property->GetRequirement() == PropertyBase::Optional;
-    }
-    if (restOptional) return list;
+    for (std::size_t i = count; i < names.size(); ++i) restOptional = restOptional && optional(names[i]);
+    if (restOptional) return at;
   }
   throw std::invalid_argument(command.scriptName + ": no form takes " + std::to_string(count) +
                               (count == 1 ? " argument" : " arguments"));
+}
+
+const ReflectionInfo::RegisteredArgList& SelectArgList(const ZOLStrongModule::CommandInfo& command,
+                                                       const ReflectionInfo& info, std::size_t count) {
+  const auto& lists = info.GetArgLists();
+  return lists[SelectArgListIndex(command, lists, count, [&info](const std::string& name) {
+    const PropertyBase* property = info.GetProperties().Find(name);
+    return property && property->GetRequirement() == PropertyBase::Optional;
+  })];
 }
 
 void SetNamed(const ZOLStrongModule::CommandInfo& command, std::shared_ptr<CommandBase>& target,
@@ -81,6 +90,14 @@ const ZOLStrongModule& FindModule(const ZOLStrongModule& root, const std::string
 const ZOLStrongModule::CommandInfo& FindCommand(const ZOLStrongModule& module, const std::string& scriptName) {
   if (const auto* command = module.FindCommand(scriptName)) return *command;
   throw std::invalid_argument("module \"" + module.GetShortName() + "\" has no command \"" + scriptName + "\"");
+}
+
+void RequireArgumentCount(const ZOLStrongModule::CommandInfo& command, std::size_t count) {
+  SelectArgListIndex(command, command.argLists, count, [&command](const std::string& name) {
+    for (const auto& property : command.properties)
+      if (property.name == name) return property.requirement == PropertyBase::Optional;
+    return false;
+  });
 }
 
 std::shared_ptr<CommandBase> Prepare(const ZOLStrongModule::CommandInfo& command, const CommandCall& call) {

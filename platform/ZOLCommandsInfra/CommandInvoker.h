@@ -25,6 +25,10 @@ TARV_PLATFORM_API const ZOLStrongModule& FindModule(const ZOLStrongModule& root,
 TARV_PLATFORM_API const ZOLStrongModule::CommandInfo& FindCommand(const ZOLStrongModule& module,
                                                                   const std::string& scriptName);
 
+/// Throws the std::invalid_argument of Prepare when the command has no form that takes `count`
+/// positional values; callers check this before they convert any value.
+TARV_PLATFORM_API void RequireArgumentCount(const ZOLStrongModule::CommandInfo& command, std::size_t count);
+
 /// Creates the command and fills it, without running it. Positional values select the
 /// argument list with that many names (its conversion function runs after the filling).
 /// Throws std::invalid_argument naming the property and the expected type for a value that

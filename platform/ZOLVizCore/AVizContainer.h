@@ -1,18 +1,20 @@
 #pragma once
 /// Base of the containers that hold the data of one reference.
 #include "PlatformExport.h"
+#include "ZOLVizCore/VizOwned.h"
 
 #include <string>
 
 namespace ZOLVizCore {
 
-/// A container of one reference's data, with the reference ID it belongs to.
-class TARV_PLATFORM_API AVizContainer {
+/// A container of one reference's data, with the reference ID it belongs to. Its owner is the
+/// product structure that stores it.
+class TARV_PLATFORM_API AVizContainer : public VizOwned {
 public:
     explicit AVizContainer(int refId);
     AVizContainer(const AVizContainer&) = delete;
     AVizContainer& operator=(const AVizContainer&) = delete;
-    virtual ~AVizContainer();
+    ~AVizContainer() override;
 
     virtual std::string GetTypeID() const = 0;
     int GetRefID() const;

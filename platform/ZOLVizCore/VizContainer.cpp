@@ -16,15 +16,15 @@ const std::vector<VizPointSet*>& VizContainer::GetDWPointSets() const { return m
 
 VizMesh* VizContainer::AddMesh(std::unique_ptr<VizMesh> mesh, bool dw)
 {
-    return (dw ? m_dwMeshes : m_meshes).Add(std::move(mesh));
+    return (dw ? m_dwMeshes : m_meshes).Add(*this, std::move(mesh));
 }
 VizWire* VizContainer::AddWire(std::unique_ptr<VizWire> wire, bool dw)
 {
-    return (dw ? m_dwWires : m_wires).Add(std::move(wire));
+    return (dw ? m_dwWires : m_wires).Add(*this, std::move(wire));
 }
 VizPointSet* VizContainer::AddPointSet(std::unique_ptr<VizPointSet> pointSet, bool dw)
 {
-    return (dw ? m_dwPointSets : m_pointSets).Add(std::move(pointSet));
+    return (dw ? m_dwPointSets : m_pointSets).Add(*this, std::move(pointSet));
 }
 
 } // namespace ZOLVizCore

@@ -4,6 +4,7 @@
 #include "ZOLVizCore/EntityId.h"
 #include "ZOLVizCore/RGBAColor.h"
 #include "ZOLVizCore/RenderId.h"
+#include "ZOLVizCore/VizOwned.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,13 +13,14 @@
 namespace ZOLVizCore {
 
 /// An element: a type name, a 64-bit ID, a visual ID, an optional colour, an optional hidden
-/// attribute, and the ids under which the 3D view knows it.
-class TARV_PLATFORM_API VizElement {
+/// attribute, and the ids under which the 3D view knows it. Its owner is the element or
+/// container whose list holds it.
+class TARV_PLATFORM_API VizElement : public VizOwned {
 public:
     VizElement();
     VizElement(const VizElement&) = delete;
     VizElement& operator=(const VizElement&) = delete;
-    virtual ~VizElement();
+    ~VizElement() override;
 
     /// The element's type name, equal to the concrete class's static TypeID().
     virtual std::string GetTypeID() const = 0;

@@ -15,9 +15,9 @@ void VizPMI::SetPMIType(const std::wstring& type) { m_type = type; }
 const std::vector<VizFace*>& VizPMI::GetFaces() const { return m_faces.Items(); }
 const std::vector<VizText*>& VizPMI::GetTexts() const { return m_texts.Items(); }
 const std::vector<VizEdge*>& VizPMI::GetEdges() const { return m_edges.Items(); }
-VizFace* VizPMI::AddFace(std::unique_ptr<VizFace> face) { return m_faces.Add(std::move(face)); }
-VizText* VizPMI::AddText(std::unique_ptr<VizText> text) { return m_texts.Add(std::move(text)); }
-VizEdge* VizPMI::AddEdge(std::unique_ptr<VizEdge> edge) { return m_edges.Add(std::move(edge)); }
+VizFace* VizPMI::AddFace(std::unique_ptr<VizFace> face) { return m_faces.Add(*this, std::move(face)); }
+VizText* VizPMI::AddText(std::unique_ptr<VizText> text) { return m_texts.Add(*this, std::move(text)); }
+VizEdge* VizPMI::AddEdge(std::unique_ptr<VizEdge> edge) { return m_edges.Add(*this, std::move(edge)); }
 
 std::wstring VizPMI::ToString() const
 {

@@ -34,11 +34,11 @@ bool VizPMIContainer::GetSemanticPMIAsString(const std::wstring& mechanicalId, s
     return true;
 }
 
-VizPMI* VizPMIContainer::AddPMI(std::unique_ptr<VizPMI> pmi) { return m_pmis.Add(std::move(pmi)); }
-VizCapture* VizPMIContainer::AddCapture(std::unique_ptr<VizCapture> capture) { return m_captures.Add(std::move(capture)); }
-VizView* VizPMIContainer::AddView(std::unique_ptr<VizView> view) { return m_views.Add(std::move(view)); }
-VizMesh* VizPMIContainer::AddMRBDWMesh(std::unique_ptr<VizMesh> mesh) { return m_mrbDwMeshes.Add(std::move(mesh)); }
-VizWire* VizPMIContainer::AddMRBDWWire(std::unique_ptr<VizWire> wire) { return m_mrbDwWires.Add(std::move(wire)); }
+VizPMI* VizPMIContainer::AddPMI(std::unique_ptr<VizPMI> pmi) { return m_pmis.Add(*this, std::move(pmi)); }
+VizCapture* VizPMIContainer::AddCapture(std::unique_ptr<VizCapture> capture) { return m_captures.Add(*this, std::move(capture)); }
+VizView* VizPMIContainer::AddView(std::unique_ptr<VizView> view) { return m_views.Add(*this, std::move(view)); }
+VizMesh* VizPMIContainer::AddMRBDWMesh(std::unique_ptr<VizMesh> mesh) { return m_mrbDwMeshes.Add(*this, std::move(mesh)); }
+VizWire* VizPMIContainer::AddMRBDWWire(std::unique_ptr<VizWire> wire) { return m_mrbDwWires.Add(*this, std::move(wire)); }
 
 SemanticPMI* VizPMIContainer::AddSemanticPMI(const std::wstring& mechanicalId, std::unique_ptr<SemanticPMI> record)
 {

@@ -8,14 +8,108 @@
 #include "ZOLVizQex/VizProductStructure.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <unordered_set>
 
 namespace VizBridgeZolQex::detail {
 
 using namespace ZOLVizCore;
+
+// ---------------------------------------------------------------------------------------------
+// Faults
+
+namespace {
+constexpr std::size_t kKept = 120; // characters kept at each end of a long text
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+} // namespace
+
+std::string ShortText(const std::string& text)
+{
+    if (text.size() <= 3 * kKept)
+        return text;
+    std::size_t headEnd = kKept;
+    while (headEnd > 0 && IsContinuation(text[headEnd]))
+        --headEnd;
+    std::size_t tailStart = text.size() - kKept;
+    while (tailStart < text.size() && IsContinuation(text[tailStart]))
+        ++tailStart;
+    return text.substr(0, headEnd) + "...(" + std::to_string(tailStart - headEnd) + " characters left out)..."
+         + text.substr(tailStart);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parsing
+
+namespace {
+
+/// Follows the parser's events to refuse a member name that its object already has (the
+/// parsed object would keep only the last), at the member's JSON pointer.
+class DuplicateMemberCheck {
+public:
+    bool operator()(int, Json::parse_event_t event, Json& parsed)
+    {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            m_frames.push_back({event == Json::parse_event_t::object_start, {}, 0, {}});
+            break;
+        case Json::parse_event_t::key: {
+            Frame& top = m_frames.back();
+            top.key = parsed.get<std::string>();
+            if (!top.keys.insert(top.key).second)
+                throw DocumentError(Pointer(), "duplicate member " + ShortText(Json(top.key).dump()));
+            break;
+        }
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            m_frames.pop_back();
+            Completed();
+            break;
+        case Json::parse_event_t::value:
+            Completed();
+            break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool object;
+        std::string key;
+        std::size_t index;
+        std::unordered_set<std::string> keys;
+    };
+
+    // A value of the innermost array is complete: the next one has the next index.
+    void Completed()
+    {
+        if (!m_frames.empty() && !m_frames.back().object)
+            ++m_frames.back().index;
+    }
+
+    std::string Pointer() const
+    {
+        std::string pointer;
+        for (const Frame& frame : m_frames)
+            pointer += "/" + (frame.object ? frame.key : std::to_string(frame.index));
+        return pointer;
+    }
+
+    std::vector<Frame> m_frames;
+};
+
+} // namespace
+
+Json ParseDocument(const std::string& text)
+{
+    DuplicateMemberCheck check;
+    return Json::parse(text, std::ref(check));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Field access
@@ -26,7 +120,7 @@ namespace {
 // known name is near.
 std::string UnknownField(const std::string& key, std::initializer_list<const char*> allowed)
 {
-    std::string message = "unknown field " + Json(key).dump();
+    std::string message = "unknown field " + ShortText(Json(key).dump());
     if (const char* nearest = NearestName(key, allowed))
         return message + "; did you mean \"" + nearest + "\"?";
     message += "; the fields here are";
@@ -138,14 +232,58 @@ bool ObjectReader::Bool(const char* key, bool fallback) const
     return value->get<bool>();
 }
 
+std::optional<std::int64_t> SignedOf(const Json& value)
+{
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        return static_cast<std::int64_t>(value.get<std::uint64_t>());
+    }
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (!value.is_number_float())
+        return std::nullopt;
+    // A whole number written with a fraction or an exponent (1.0, -0, 1e3) is that integer.
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::trunc(number) != number || number < -9223372036854775808.0
+        || number >= 9223372036854775808.0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(number);
+}
+
+std::optional<std::uint64_t> UnsignedOf(const Json& value)
+{
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>();
+    if (value.is_number_integer())
+        return value.get<std::int64_t>() < 0 ? std::nullopt : std::optional<std::uint64_t>(value.get<std::int64_t>());
+    if (!value.is_number_float())
+        return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::trunc(number) != number || number < 0 || number >= 18446744073709551616.0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(number);
+}
+
+std::optional<double> FiniteOf(const Json& value, double limit)
+{
+    if (!value.is_number())
+        return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > limit)
+        return std::nullopt;
+    return number;
+}
+
 std::optional<std::uint64_t> ObjectReader::OptionalUnsigned(const char* key) const
 {
     const Json* value = Get(key);
     if (value == nullptr)
         return std::nullopt;
-    if (!value->is_number_unsigned())
+    const auto number = UnsignedOf(*value);
+    if (!number)
         m_where.FailAt(key, "expected an unsigned integer");
-    return value->get<std::uint64_t>();
+    return number;
 }
 
 std::uint64_t ObjectReader::Unsigned(const char* key, std::uint64_t fallback) const
@@ -162,15 +300,22 @@ std::uint64_t ObjectReader::RequiredUnsigned(const char* key) const
 
 namespace {
 
-bool IsInt(const Json& value)
+std::optional<int> IntOf(const Json& value)
 {
-    if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-    if (value.is_number_integer())
-        return value.get<std::int64_t>() >= std::numeric_limits<int>::min()
-            && value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-    return false;
+    const auto number = SignedOf(value);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
 }
+
+constexpr double kFloatLimit = std::numeric_limits<float>::max();
+
+// What a float field expected: a number, or one that a float can hold.
+std::string FloatExpected(const Json& value)
+{
+    return value.is_number() ? "expected a number within the range of a float" : "expected a number";
+}
+constexpr double kDoubleLimit = std::numeric_limits<double>::max();
 
 } // namespace
 
@@ -179,9 +324,10 @@ std::optional<int> ObjectReader::OptionalInt(const char* key) const
     const Json* value = Get(key);
     if (value == nullptr)
         return std::nullopt;
-    if (!IsInt(*value))
+    const auto number = IntOf(*value);
+    if (!number)
         m_where.FailAt(key, "expected a 32-bit integer");
-    return static_cast<int>(value->get<std::int64_t>());
+    return number;
 }
 
 int ObjectReader::Int(const char* key, int fallback) const { return OptionalInt(key).value_or(fallback); }
@@ -198,9 +344,10 @@ double ObjectReader::Double(const char* key, double fallback) const
     const Json* value = Get(key);
     if (value == nullptr)
         return fallback;
-    if (!value->is_number())
+    const auto number = FiniteOf(*value, kDoubleLimit);
+    if (!number)
         m_where.FailAt(key, "expected a number");
-    return value->get<double>();
+    return *number;
 }
 
 const Json* ObjectReader::Array(const char* key) const
@@ -225,10 +372,10 @@ std::vector<float> ObjectReader::Floats(const char* key) const
     if (const Json* array = Array(key)) {
         result.reserve(array->size());
         for (std::size_t i = 0; i < array->size(); ++i) {
-            const Json& item = (*array)[i];
-            if (!item.is_number())
-                m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected a number");
-            result.push_back(item.get<float>());
+            const auto number = FiniteOf((*array)[i], kFloatLimit);
+            if (!number)
+                m_where.FailAt(std::string(key) + "/" + std::to_string(i), FloatExpected((*array)[i]));
+            result.push_back(static_cast<float>(*number));
         }
     }
     return result;
@@ -240,10 +387,10 @@ std::vector<int> ObjectReader::Ints(const char* key) const
     if (const Json* array = Array(key)) {
         result.reserve(array->size());
         for (std::size_t i = 0; i < array->size(); ++i) {
-            const Json& item = (*array)[i];
-            if (!IsInt(item))
+            const auto number = IntOf((*array)[i]);
+            if (!number)
                 m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected a 32-bit integer");
-            result.push_back(static_cast<int>(item.get<std::int64_t>()));
+            result.push_back(*number);
         }
     }
     return result;
@@ -273,10 +420,10 @@ std::optional<RGBAColor> ObjectReader::Color(const char* key) const
         m_where.FailAt(key, "expected [red, green, blue] or [red, green, blue, alpha]");
     std::uint8_t components[4] = {0, 0, 0, 255};
     for (std::size_t i = 0; i < array->size(); ++i) {
-        const Json& item = (*array)[i];
-        if (!item.is_number_unsigned() || item.get<std::uint64_t>() > 255)
+        const auto number = UnsignedOf((*array)[i]);
+        if (!number || *number > 255)
             m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected an integer from 0 to 255");
-        components[i] = static_cast<std::uint8_t>(item.get<std::uint64_t>());
+        components[i] = static_cast<std::uint8_t>(*number);
     }
     return RGBAColor{components[0], components[1], components[2], components[3]};
 }
@@ -289,9 +436,10 @@ void ObjectReader::Point(const char* key, double point[3]) const
     if (array->size() != 3)
         m_where.FailAt(key, "expected [x, y, z]");
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!(*array)[i].is_number())
+        const auto number = FiniteOf((*array)[i], kDoubleLimit);
+        if (!number)
             m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected a number");
-        point[i] = (*array)[i].get<double>();
+        point[i] = *number;
     }
 }
 
@@ -376,7 +524,10 @@ std::unique_ptr<VizText> ReadText(const Json& value, Path& path)
     ReadCommon(r, *text);
     text->SetText(r.String("text"));
     text->SetFontName(r.String("font"));
-    text->SetFontSize(static_cast<float>(r.Double("size", 0.0)));
+    const double size = r.Double("size", 0.0);
+    if (std::fabs(size) > kFloatLimit)
+        path.FailAt("size", "expected a number within the range of a float");
+    text->SetFontSize(static_cast<float>(size));
     double position[3] = {0, 0, 0};
     r.Point("position", position);
     text->SetPosition(position);
@@ -417,9 +568,10 @@ std::unique_ptr<VizPointSet> ReadPointSet(const Json& value, Path& path)
             std::vector<float> points;
             points.reserve(group.size());
             for (std::size_t k = 0; k < group.size(); ++k) {
-                if (!group[k].is_number())
-                    path.FailAt(std::to_string(k), "expected a number");
-                points.push_back(group[k].get<float>());
+                const auto number = FiniteOf(group[k], kFloatLimit);
+                if (!number)
+                    path.FailAt(std::to_string(k), FloatExpected(group[k]));
+                points.push_back(static_cast<float>(*number));
             }
             set->AddPointSet(std::move(points));
         }

@@ -31,13 +31,20 @@ using OrderedJson = nlohmann::ordered_json;
 inline constexpr const char* kFormatName = "qexps";
 inline constexpr int kFormatVersion = 1;
 
+/// The text itself when it is short; else its first and last characters around a note of how
+/// many were left out, never cutting a UTF-8 sequence. Keeps the texts of faults in very deep
+/// trees or under very long keys small.
+std::string ShortText(const std::string& text);
+
 /// A fault in a document: where (a JSON pointer, and what the reader can say of the place in
 /// words, such as the instance by its path of names) and what. A message that starts with
 /// "expected" says what the value at the pointer should have been; the reader adds what it found.
+/// The text shows a long pointer or context shortened (ShortText); Pointer() is the whole one.
 class DocumentError : public std::runtime_error {
 public:
     DocumentError(const std::string& pointer, const std::string& message, const std::string& context = std::string())
-        : std::runtime_error(context + (pointer.empty() ? std::string("/") : pointer) + ": " + message),
+        : std::runtime_error(ShortText(context) + (pointer.empty() ? std::string("/") : ShortText(pointer)) + ": "
+                             + message),
           m_pointer(pointer), m_message(message), m_context(context)
     {
     }
@@ -51,6 +58,16 @@ private:
     std::string m_message;
     std::string m_context;
 };
+
+/// Parses document text; a member name that its object already has is a DocumentError at the
+/// member (the other faults of the text are nlohmann's exceptions).
+Json ParseDocument(const std::string& text);
+
+/// Whole numbers of a JSON value (1.0 and -0 count as 1 and 0), or nothing for anything else.
+std::optional<std::int64_t> SignedOf(const Json& value);
+std::optional<std::uint64_t> UnsignedOf(const Json& value);
+/// A number whose magnitude is at most `limit` (never infinite), or nothing.
+std::optional<double> FiniteOf(const Json& value, double limit);
 
 /// Something that can say where in the document the reader is.
 class Location {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -47,7 +48,7 @@ struct Visited {
 };
 
 /// The JSON pointer of an instance and its path of names, rebuilt from the visited records only
-/// when an error needs them.
+/// when an error needs them (the fault's text shows both shortened when they are long).
 class InstanceLocation : public Location {
 public:
     InstanceLocation(const std::vector<Visited>& visited, std::size_t self) : m_visited(visited), m_self(self) {}
@@ -153,9 +154,10 @@ void ReadTransform(const ObjectReader& r, VizPSEntry& entry)
             if (!row.is_array() || row.size() != 3)
                 where.FailAt("affine/" + std::to_string(i), "expected three numbers");
             for (std::size_t k = 0; k < 3; ++k) {
-                if (!row[k].is_number())
+                const auto number = detail::FiniteOf(row[k], std::numeric_limits<double>::max());
+                if (!number)
                     where.FailAt("affine/" + std::to_string(i) + "/" + std::to_string(k), "expected a number");
-                affine[i][k] = row[k].get<double>();
+                affine[i][k] = *number;
             }
         }
         transformation.SetAffine(affine);
@@ -203,9 +205,10 @@ void ReadInstanceFields(const ObjectReader& r, const std::unordered_map<std::uin
             entry.SetAlpha(alpha);
     }
     if (const Json* alpha = r.Get("alpha")) {
-        if (!alpha->is_number_unsigned() || alpha->get<std::uint64_t>() > 255)
+        const auto value = detail::UnsignedOf(*alpha);
+        if (!value || *value > 255)
             r.Where().FailAt("alpha", "expected an integer from 0 to 255");
-        entry.SetAlpha(static_cast<std::uint8_t>(alpha->get<std::uint64_t>()));
+        entry.SetAlpha(static_cast<std::uint8_t>(*value));
     }
     ReadTransform(r, entry);
     entry.SetVisualID(r.String("visualId"));
@@ -244,7 +247,13 @@ void ReadInstances(const Json& instances, const std::unordered_map<std::uint64_t
                                   "children"});
             entry = ps.CreateEntry();
             ReadInstanceFields(r, references, ps, *entry);
-            if (const Json* children = r.Array("children"))
+            // "children": null is the same as no children.
+            const Json* children = r.Get("children");
+            if (children != nullptr && !children->is_null())
+                children = r.Array("children");
+            else
+                children = nullptr;
+            if (children != nullptr)
                 for (std::size_t i = children->size(); i-- > 0;)
                     pending.push_back({&(*children)[i], entry, static_cast<std::ptrdiff_t>(record), i});
         }
@@ -509,12 +518,14 @@ std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string&
                                                               std::wstring& error)
 {
     try {
-        const Json document = Json::parse(text);
+        const Json document = detail::ParseDocument(text);
         try {
             return ReadDocument(document, sourceName);
         } catch (const DocumentError& fault) {
             error = sourceName + L": " + Widen(WithWhatWasFound(fault, document));
         }
+    } catch (const DocumentError& fault) {
+        error = sourceName + L": " + Widen(fault.what()); // a duplicate member, met while parsing
     } catch (const Json::exception& fault) {
         error = sourceName + L": " + Widen(PlainMessage(fault));
     } catch (const std::bad_alloc&) {
@@ -525,10 +536,33 @@ std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string&
 
 std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring& path, std::wstring& error)
 {
+    // A NUL would end the name that the system sees: the file opened would be another one.
+    if (path.find(L'\0') != std::wstring::npos) {
+        std::wstring shown;
+        for (wchar_t c : path)
+            shown += c == L'\0' ? std::wstring(L"\\0") : std::wstring(1, c);
+        error = shown + L": the file name holds a NUL character";
+        return nullptr;
+    }
     const std::filesystem::path file = TarvCore::PathFromWide(path);
     std::error_code status;
-    if (std::filesystem::is_directory(file, status)) {
+    const std::filesystem::file_status kind = std::filesystem::status(file, status);
+    if (std::filesystem::is_directory(kind)) {
         error = path + L": is a directory, not a document";
+        return nullptr;
+    }
+    // Checked before opening: opening a pipe waits for a writer, a device may never end.
+    if (std::filesystem::exists(kind) && !std::filesystem::is_regular_file(kind)) {
+        error = path + L": is not a regular file (a device, a pipe or a socket)";
+        return nullptr;
+    }
+    const auto tooLarge = [&path](std::uintmax_t size) {
+        return path + L": holds " + (size > kMaxDocumentBytes ? L"more than " : L"") + std::to_wstring(kMaxDocumentBytes)
+             + L" bytes, the most a document may hold";
+    };
+    const std::uintmax_t size = std::filesystem::file_size(file, status);
+    if (!status && size > kMaxDocumentBytes) {
+        error = tooLarge(size);
         return nullptr;
     }
     std::ifstream stream(file, std::ios::binary);
@@ -536,13 +570,23 @@ std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring
         error = path + L": cannot be opened (missing or unreadable)";
         return nullptr;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
+    // Read at most one byte beyond the limit, so that a file that grows while it is read (or a
+    // name that now stands for something endless) cannot exhaust memory.
+    std::string text;
+    char buffer[65536];
+    while (stream && text.size() <= kMaxDocumentBytes) {
+        stream.read(buffer, sizeof buffer);
+        text.append(buffer, static_cast<std::size_t>(stream.gcount()));
+    }
     if (stream.bad()) {
         error = path + L": cannot be read";
         return nullptr;
     }
-    return ReadProductStructureText(text.str(), path, error);
+    if (text.size() > kMaxDocumentBytes) {
+        error = tooLarge(text.size());
+        return nullptr;
+    }
+    return ReadProductStructureText(text, path, error);
 }
 
 std::string WriteProductStructureText(const VizProductStructure& ps)
@@ -551,7 +595,8 @@ std::string WriteProductStructureText(const VizProductStructure& ps)
     OrderedJson properties = OrderedJson::object();
     for (int i = 0; i < static_cast<int>(DocumentProperty::Count); ++i) {
         const auto property = static_cast<DocumentProperty>(i);
-        if (!ps.GetProperty(property).empty())
+        // The file name always: left out, it would read back as the path the document is read from.
+        if (!ps.GetProperty(property).empty() || property == DocumentProperty::FileName)
             properties[VizProductStructure::PropertyKey(property)] = detail::Utf8Of(ps.GetProperty(property));
     }
     AppendMember(out, "properties", detail::ObjectLines(properties, 2, [](const OrderedJson& v) { return v.dump(); }));

@@ -2,6 +2,7 @@
 /// Reading and writing product-structure documents (the JSON format of docs/document-format.md).
 #include "PlatformExport.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,8 +10,13 @@ namespace VizBridgeZolQex {
 
 class VizProductStructure;
 
-/// Reads a document file. Null on failure, with a readable text in `error` that names the file
-/// and the position (line and column) or the field (a JSON pointer such as /instances/0/name).
+/// The largest document file that ReadProductStructureFile reads, in bytes (256 MiB).
+inline constexpr std::uintmax_t kMaxDocumentBytes = 256u * 1024u * 1024u;
+
+/// Reads a document file. Null on failure, with a readable text in `error` that starts with the
+/// file name and gives the position (line and column) or the field (a JSON pointer such as
+/// /instances/0/name). Refuses, before reading, a name with a NUL character, anything that is
+/// not a regular file (directories, pipes, devices) and files larger than kMaxDocumentBytes.
 TARV_PLATFORM_API std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring& path,
                                                                                std::wstring& error);
 /// Reads a document from UTF-8 text; `sourceName` stands for the file name in errors.

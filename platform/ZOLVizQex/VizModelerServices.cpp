@@ -2,6 +2,8 @@
 
 #include "ZOLVizQex/VizPartContainer.h"
 
+#include <limits>
+
 namespace VizBridgeZolQex {
 
 VizModelerServices::VizModelerServices(const std::string& modelerName) : m_modelerName(modelerName) {}
@@ -14,10 +16,16 @@ bool VizModelerServices::GetPartBREPStatistics(const VizPartContainer* part, int
         || !part->HasBRep())
         return false;
     const BRepCounts& counts = part->GetBRepCounts();
-    *bodies += counts.bodies;
-    *faces += counts.faces;
-    *edges += counts.edges;
-    *vertices += counts.vertices;
+    int* const counters[4] = {bodies, faces, edges, vertices};
+    const int added[4] = {counts.bodies, counts.faces, counts.edges, counts.vertices};
+    long long sums[4];
+    for (int i = 0; i < 4; ++i) {
+        sums[i] = static_cast<long long>(*counters[i]) + added[i];
+        if (sums[i] < std::numeric_limits<int>::min() || sums[i] > std::numeric_limits<int>::max())
+            return false;
+    }
+    for (int i = 0; i < 4; ++i)
+        *counters[i] = static_cast<int>(sums[i]);
     return true;
 }
 

@@ -17,7 +17,8 @@ public:
     virtual ~VizModelerServices();
 
     /// Adds the part's numbers of bodies, faces, edges and vertices to the four counters.
-    /// False, with the counters untouched, for a null part or counter or a part without B-rep.
+    /// False, with the counters untouched, for a null part or counter, a part without B-rep,
+    /// or a sum that an int cannot hold.
     virtual bool GetPartBREPStatistics(const VizPartContainer* part, int* bodies, int* faces, int* edges,
                                        int* vertices) const;
 

@@ -1,8 +1,10 @@
 #include "ZOLVizQex/VizPSEntry.h"
 
+#include "ZOLVizQex/VizProductStructure.h"
+
 namespace VizBridgeZolQex {
 
-VizPSEntry::VizPSEntry(VizProductStructure* owner) : m_owner(owner) {}
+VizPSEntry::VizPSEntry(VizProductStructure* owner) : m_owner(owner) { SetOwner(owner); }
 VizPSEntry::~VizPSEntry() = default;
 std::string VizPSEntry::TypeID() { return "PSEntry"; }
 std::string VizPSEntry::GetTypeID() const { return TypeID(); }

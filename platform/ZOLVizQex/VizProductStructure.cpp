@@ -15,11 +15,14 @@ namespace {
 constexpr std::size_t kMaxIndentDepth = 32;
 
 template <class Map, class T>
-T* Store(Map& map, std::vector<std::unique_ptr<ZOLVizCore::AVizContainer>>& owned, int key, std::unique_ptr<T> container)
+T* Store(const ZOLVizCore::VizOwned& owner, Map& map, std::vector<std::unique_ptr<ZOLVizCore::AVizContainer>>& owned,
+         int key, std::unique_ptr<T> container)
 {
     T* raw = container.get();
-    if (container)
+    if (container) {
+        container->SetOwner(&owner);
         owned.push_back(std::move(container));
+    }
     map[key] = raw;
     return raw;
 }
@@ -112,15 +115,15 @@ const std::map<int, VizPartContainer*>& VizProductStructure::GetAllVizPartContai
 
 ZOLVizCore::VizContainer* VizProductStructure::AddVizContainer(int key, std::unique_ptr<ZOLVizCore::VizContainer> container)
 {
-    return Store(m_vizContainers, m_ownedContainers, key, std::move(container));
+    return Store(*this, m_vizContainers, m_ownedContainers, key, std::move(container));
 }
 ZOLVizCore::VizPMIContainer* VizProductStructure::AddVizPMIContainer(int key, std::unique_ptr<ZOLVizCore::VizPMIContainer> container)
 {
-    return Store(m_pmiContainers, m_ownedContainers, key, std::move(container));
+    return Store(*this, m_pmiContainers, m_ownedContainers, key, std::move(container));
 }
 VizPartContainer* VizProductStructure::AddVizPartContainer(int key, std::unique_ptr<VizPartContainer> container)
 {
-    return Store(m_partContainers, m_ownedContainers, key, std::move(container));
+    return Store(*this, m_partContainers, m_ownedContainers, key, std::move(container));
 }
 
 } // namespace VizBridgeZolQex

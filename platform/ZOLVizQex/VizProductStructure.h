@@ -2,6 +2,7 @@
 /// The product structure of a loaded document: the instance tree, the document properties,
 /// the missing files and the containers of the references.
 #include "PlatformExport.h"
+#include "ZOLVizCore/VizOwned.h"
 
 #include <map>
 #include <memory>
@@ -37,12 +38,14 @@ enum class DocumentProperty : int {
 
 /// Owns every entry and container of one loaded document. The container maps are keyed by the
 /// reference key; a key may hold a null container. Destroying it never recurses along the tree.
-class TARV_PLATFORM_API VizProductStructure {
+/// It is the top owner of its entries, containers and their elements. Held by a shared
+/// pointer, it hands out further shares of itself (shared_from_this), so that what points into
+/// it can keep it alive.
+class TARV_PLATFORM_API VizProductStructure : public ZOLVizCore::VizOwned,
+                                              public std::enable_shared_from_this<VizProductStructure> {
 public:
     VizProductStructure();
-    VizProductStructure(const VizProductStructure&) = delete;
-    VizProductStructure& operator=(const VizProductStructure&) = delete;
-    virtual ~VizProductStructure();
+    ~VizProductStructure() override;
 
     /// The top-level entries in order; an item may be null.
     const std::vector<VizPSEntry*>& GetChildren() const;
@@ -82,7 +85,8 @@ public:
     const std::map<int, ZOLVizCore::VizPMIContainer*>& GetAllVizPMIContainers() const;
     const std::map<int, VizPartContainer*>& GetAllVizPartContainers() const;
 
-    /// Stores the container under the key (null allowed), replacing the map's former pointer.
+    /// Stores the container under the key (null allowed), replacing the map's former pointer;
+    /// the product structure becomes the container's owner.
     ZOLVizCore::VizContainer* AddVizContainer(int key, std::unique_ptr<ZOLVizCore::VizContainer> container);
     ZOLVizCore::VizPMIContainer* AddVizPMIContainer(int key, std::unique_ptr<ZOLVizCore::VizPMIContainer> container);
     VizPartContainer* AddVizPartContainer(int key, std::unique_ptr<VizPartContainer> container);

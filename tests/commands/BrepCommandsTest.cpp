@@ -1,5 +1,6 @@
 // "IsBREPLoaded" and "GetBREPStatistics" over the part containers of the current product
 // structure.
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -125,6 +126,58 @@ TEST_F(BrepCommands, MissingModelerServicesAreReportedBeforeAMissingProductStruc
   session_ = std::make_unique<support::ScopedSession>(builder.Build(), /*withModelerServices=*/false);
   EXPECT_EQ(RuntimeFailure("GetBREPStatistics"), "No modeler services");
   EXPECT_TRUE(AsFlag(Call("QEX", "IsBREPLoaded")));
+}
+
+}  // namespace
+
+namespace {
+
+// Totals that an int cannot hold are refused by name, whichever counter overflows and in
+// which direction; totals just within the range are given.
+TEST_F(BrepCommands, TotalsBeyondTheIntRangeAreRefused) {
+  const int max = std::numeric_limits<int>::max();
+  const int min = std::numeric_limits<int>::min();
+  const struct {
+    const char* name;
+    int first[4];
+    int second[4];
+    bool fits;
+  } cases[] = {
+      {"bodies", {max, 0, 0, 0}, {1, 0, 0, 0}, false},
+      {"faces", {0, max - 5, 0, 0}, {0, 6, 0, 0}, false},
+      {"vertices below", {0, 0, 0, min}, {0, 0, 0, -1}, false},
+      {"edges exactly at the limit", {0, 0, max - 1, 0}, {0, 0, 1, 0}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    support::ProductStructureBuilder builder;
+    builder.BRep(1, c.first[0], c.first[1], c.first[2], c.first[3])
+        .BRep(2, c.second[0], c.second[1], c.second[2], c.second[3]);
+    Open(builder);
+    if (c.fits) {
+      EXPECT_EQ(AsNumbers(Statistics()), (Numbers{0, 0, max, 0}));
+    } else {
+      EXPECT_EQ(RuntimeFailure("GetBREPStatistics"),
+                "GetBREPStatistics: the number of bodies, faces, edges or vertices is beyond 2147483647");
+    }
+  }
+}
+
+// The services themselves never overflow: a sum they cannot hold leaves the counters as they were.
+TEST(ModelerServices, ASumBeyondTheIntRangeIsRefusedWithTheCountersUntouched) {
+  VizBridgeZolQex::VizPartContainer part(1);
+  part.SetBRepCounts({1, 1, 1, 1});
+  const VizBridgeZolQex::VizModelerServices services;
+  int bodies = std::numeric_limits<int>::max();
+  int faces = 3, edges = 4, vertices = 5;
+  EXPECT_FALSE(services.GetPartBREPStatistics(&part, &bodies, &faces, &edges, &vertices));
+  EXPECT_EQ(bodies, std::numeric_limits<int>::max());
+  EXPECT_EQ(faces, 3);
+  EXPECT_EQ(edges, 4);
+  EXPECT_EQ(vertices, 5);
+  bodies = 0;
+  EXPECT_TRUE(services.GetPartBREPStatistics(&part, &bodies, &faces, &edges, &vertices));
+  EXPECT_EQ(bodies + faces + edges + vertices, 1 + 4 + 5 + 6);
 }
 
 }  // namespace

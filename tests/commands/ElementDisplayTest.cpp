@@ -296,15 +296,16 @@ TEST_F(ElementDisplay, AFailedHidingOfAViewLeavesTheResultFalse) {
 }
 
 TEST_F(ElementDisplay, HidingAViewNeedsTheQexContentBeforeTheElement) {
-  ZOLVizCore::VizElement* front = e.front;
+  // Made while its structure is loaded: the holder keeps that structure alive.
+  const VizElementHolder front(e.front, nullptr);
   session.reset();
   const std::string missing = Expected(Failure::Runtime, "QEXContent not found.");
   EXPECT_EQ(Thrown([&] { HideView(VizElementHolder(), true); }), missing);
   ReopenWith(support::QexContentKind::None);
   EXPECT_EQ(Thrown([&] { HideView(VizElementHolder(), true); }), missing);
-  // A content without structure: no element is in the document (and the closed one's is not read).
+  // A content without structure: no element is in the document (the closed one's stays valid).
   ReopenWith(support::QexContentKind::WithoutProductStructure);
-  EXPECT_EQ(Thrown([&] { HideView(VizElementHolder(front, nullptr), true); }),
+  EXPECT_EQ(Thrown([&] { HideView(front, true); }),
             Expected(Failure::Plain, "Input Element not in current document"));
   EXPECT_EQ(session->Log().Entries(), Log{});
 }
@@ -380,9 +381,9 @@ TEST_F(ElementDisplay, GeometryHiddenFailuresInTheirOrder) {
        Expected(Failure::Plain, "No Input Elements")},
       {"no product structure, an element",
        [](ElementDisplay& t) {
-         ZOLVizCore::VizElement* mesh = t.e.mesh;
+         const VizElementHolder mesh(t.e.mesh, nullptr);  // keeps its structure alive
          t.ReopenWith(QexContentKind::WithoutProductStructure);
-         return VizElementHolder(mesh, nullptr);  // never read: its structure is gone
+         return mesh;
        },
        Expected(Failure::Runtime, "QEXContent does not have a valid Product Structure."),
        Expected(Failure::Plain, "Input Element not in current document")},

@@ -79,6 +79,44 @@ qex_e2e(fixture_forms FIXTURE)
 qex_e2e(fixture_value_objects FIXTURE)
 qex_e2e(fixture_errors FIXTURE)
 qex_e2e(fixture_output FIXTURE SCRIPT_ARGS first "second argument")
+qex_e2e(fixture_engine_texts FIXTURE)
+# Arguments as raw bytes: one starting with 0xFF (the engine's hidden-key marker), one in
+# Latin-1, one in UTF-8 beyond the first plane. Windows has no byte arguments.
+if(NOT WIN32)
+  string(ASCII 255 QEX_E2E_BYTE_FF)
+  string(ASCII 233 QEX_E2E_BYTE_E9)
+  qex_e2e(fixture_engine_arguments FIXTURE SCRIPT_ARGS "${QEX_E2E_BYTE_FF}qexHeld" "caf${QEX_E2E_BYTE_E9}" "ok😀")
+endif()
+qex_e2e(fixture_stale_elements FIXTURE)
+qex_e2e(fixture_arguments FIXTURE)
+
+# Documents too large to keep in the tree, made when the build is configured: a chain 4500
+# deep, and a chain 100000 deep whose last instance lacks its name.
+set(QEX_E2E_GENERATED ${CMAKE_BINARY_DIR}/e2e-documents)
+file(MAKE_DIRECTORY ${QEX_E2E_GENERATED})
+set(qex_head "{\"format\": \"qexps\", \"formatVersion\": 1, \"instances\": [")
+string(REPEAT "{\"name\": \"n\", \"id\": 1, \"children\": [" 4499 qex_open)
+string(REPEAT "]}" 4499 qex_close)
+file(WRITE ${QEX_E2E_GENERATED}/chain.qexps "${qex_head}${qex_open}{\"name\": \"leaf\", \"id\": 2}${qex_close}]}\n")
+string(REPEAT "{\"name\": \"n\", \"id\": 1, \"children\": [" 100000 qex_open)
+string(REPEAT "]}" 100000 qex_close)
+file(WRITE ${QEX_E2E_GENERATED}/deep-fault.qexps "${qex_head}${qex_open}{\"id\": 2}${qex_close}]}\n")
+unset(qex_open)
+unset(qex_close)
+qex_e2e(limits SCRIPT_ARGS ${QEX_E2E_GENERATED}/chain.qexps ${QEX_E2E_GENERATED}/deep-fault.qexps)
+
+# Files that are no documents, where the system has them: a pipe, a link to an endless
+# device, and a sparse file beyond the size limit.
+if(NOT WIN32)
+  file(REMOVE ${QEX_E2E_GENERATED}/pipe.qexps ${QEX_E2E_GENERATED}/endless.qexps)
+  execute_process(COMMAND mkfifo ${QEX_E2E_GENERATED}/pipe.qexps)
+  file(CREATE_LINK /dev/zero ${QEX_E2E_GENERATED}/endless.qexps SYMBOLIC)
+  file(WRITE ${QEX_E2E_GENERATED}/large.qexps "")
+  execute_process(COMMAND truncate -s 300M ${QEX_E2E_GENERATED}/large.qexps)
+  qex_e2e(loader_files SCRIPT_ARGS ${QEX_E2E_GENERATED}/pipe.qexps ${QEX_E2E_GENERATED}/endless.qexps
+                                   ${QEX_E2E_GENERATED}/large.qexps)
+endif()
+qex_e2e(value_lifetime)
 qex_e2e(missing_script SCRIPT tests/e2e/cases/no-such-script.js)
 qex_e2e(fixture_list FIXTURE ARGS --list)
 qex_e2e(fixture_list_json FIXTURE ARGS --list --json)

@@ -76,3 +76,78 @@ TEST(TextEncodingTest, ReplacesWhatIsNotText) {
 }
 
 }  // namespace
+
+namespace {
+
+using qexhost::BytesToEngineText;
+using qexhost::CutText;
+using qexhost::EngineTextToUtf8;
+using qexhost::FromOutsideBytes;
+using qexhost::ToEngineText;
+
+TEST(EngineTextTest, CharactersBeyondTheFirstPlaneBecomeSurrogatePairs) {
+  const struct {
+    const char* name;
+    std::u32string points;
+    std::string engine;
+  } cases[] = {
+      {"ascii", U"Pump", "Pump"},
+      {"two bytes", U"\u00e9", "\xC3\xA9"},
+      {"beyond the first plane", U"x\U0001F600y", "x\xED\xA0\xBD\xED\xB8\x80y"},
+      {"zero unit kept", std::u32string(U"a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToEngineText(Wide(c.points)), c.engine) << c.name;
+    EXPECT_EQ(FromUtf8(c.engine), Wide(c.points)) << c.name;  // and read back the same
+  }
+  std::wstring lone;
+  lone += static_cast<wchar_t>(0xDC00);
+  EXPECT_EQ(ToEngineText(lone), "\xEF\xBF\xBD");
+}
+
+TEST(EngineTextTest, OutsideBytesAreUtf8ElseLatin1) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::u32string points;
+  } cases[] = {
+      {"utf-8", "caf\xC3\xA9", U"caf\u00e9"},
+      {"latin-1", "caf\xE9", U"caf\u00e9"},
+      {"hidden-key marker", "\xFFqex", U"\u00ffqex"},
+      {"the engine's internal marker", "\x82" "Finalizer", U"\u0082Finalizer"},
+      {"four bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
+      {"cut sequence", "a\xE2\x82", U"a\u00e2\u0082"},
+      {"surrogates encoded one by one", "\xED\xA0\xBD\xED\xB8\x80", U"\U0001F600"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FromOutsideBytes(c.bytes), Wide(c.points)) << c.name;
+    // What enters the engine never starts with a byte that the engine reserves for its own
+    // keys (0x80 to 0xBF, 0xFF): a lead byte of a sequence, or ASCII.
+    const std::string engine = BytesToEngineText(c.bytes);
+    ASSERT_FALSE(engine.empty()) << c.name;
+    const auto first = static_cast<unsigned char>(engine[0]);
+    EXPECT_TRUE(first < 0x80 || (first >= 0xC0 && first < 0xF0)) << c.name;
+    EXPECT_EQ(FromUtf8(engine), Wide(c.points)) << c.name;
+  }
+  EXPECT_EQ(EngineTextToUtf8("x\xED\xA0\xBD\xED\xB8\x80"), "x\xF0\x9F\x98\x80");
+}
+
+TEST(EngineTextTest, CuttingCountsUtf16UnitsAndNeverSplitsAPair) {
+  const std::wstring pair = Wide(U"\U0001F600");
+  const struct {
+    const char* name;
+    std::wstring text;
+    std::size_t units;
+    std::wstring expected;
+  } cases[] = {
+      {"shorter", L"abc", 5, L"abc"},
+      {"exact", L"abc", 3, L"abc"},
+      {"longer", L"abcdef", 4, L"abcd"},
+      {"pair fits", L"a" + pair, 3, L"a" + pair},
+      {"pair would be split", L"ab" + pair, 3, L"ab"},
+      {"nothing", L"abc", 0, L""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CutText(c.text, c.units), c.expected) << c.name;
+}
+
+}  // namespace

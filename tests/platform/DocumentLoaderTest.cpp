@@ -16,6 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -259,7 +266,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "/instances/0/transform/affine/0: expected three numbers"},
         BadDocument{"bad UTF-8", Doc("\"instances\": [{\"name\": \"\xC3\x28\", \"id\": 1}]"), "UTF-8"},
         BadDocument{"key out of int range", Doc(R"("containers": {"part": [{"key": 4294967296}]}, "instances": [])"),
-                    "/containers/part/0/key: expected a 32-bit integer"}),
+                    "/containers/part/0/key: expected a 32-bit integer"},
+        BadDocument{"duplicate member", R"({"format": "nope", "format": "qexps", "formatVersion": 1, "instances": []})",
+                    "/format: duplicate member \"format\""},
+        BadDocument{"duplicate member deep", Doc(R"("instances": [null, {"name": "A", "id": 1, "children": [{"name": "B", "name": "C", "id": 2}]}])"),
+                    "/instances/1/children/0/name: duplicate member \"name\""},
+        BadDocument{"fractional integer", Doc(R"("instances": [{"name": "A", "id": 1.5}])"), "/instances/0/id: expected an unsigned integer"},
+        BadDocument{"vertex beyond float range", Doc(R"("containers": {"visualization": [{"key": 1, "meshes": [{"faces": [{"vertices": [0, 1, 1e39]}]}]}]}, "instances": [])"),
+                    "/containers/visualization/0/meshes/0/faces/0/vertices/2: expected a number within the range of a float"},
+        BadDocument{"point beyond float range", Doc(R"("containers": {"visualization": [{"key": 1, "pointSets": [{"points": [[0, -4e38, 0]]}]}]}, "instances": [])"),
+                    "/containers/visualization/0/pointSets/0/points/0/1: expected a number within the range of a float"},
+        BadDocument{"translation beyond double range", Doc(R"("instances": [{"name": "A", "id": 1, "transform": {"translation": [0, 1e400, 0]}}])"),
+                    "number overflow parsing '1e400'"}),
     [](const testing::TestParamInfo<BadDocument>& param) {
         std::string name = param.param.what;
         for (char& c : name)
@@ -280,21 +298,142 @@ TEST_F(DocumentLoaderTest, MissingFileAndDirectoryAreRefused)
     EXPECT_EQ(session.Content(), nullptr); // no content appears from a failed load
 }
 
+TEST_F(DocumentLoaderTest, WholeNumbersWithAFractionOrASignedZeroAndNullChildrenAreRead)
+{
+    support::ScopedSession session;
+    std::wstring error;
+    ASSERT_TRUE(Load(session, dir.Write("odd.qexps", Doc(R"("instances": [{"name": "A", "id": 1.0, "alpha": 2e1, "color": [-0, 1.0, 255.0], "children": null},
+                                                                          {"name": "B", "id": -0, "visualization": 3.0, "children": [{"name": "C", "id": 7, "children": null}]}],
+                                                           "containers": {"visualization": [{"key": 3.0, "refId": -0}]})")),
+                     error))
+        << Narrow(error);
+    const auto& roots = session.ProductStructure()->GetChildren();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->GetID(), 1u);
+    EXPECT_EQ(roots[0]->GetColor().a, 20);
+    EXPECT_EQ(roots[0]->GetColor().g, 1);
+    EXPECT_TRUE(roots[0]->GetChildren().empty());
+    EXPECT_EQ(roots[1]->GetID(), 0u);
+    ASSERT_NE(roots[1]->GetVizContainer(), nullptr);
+    EXPECT_EQ(roots[1]->GetVizContainer()->GetRefID(), 0);
+    ASSERT_EQ(roots[1]->GetChildren().size(), 1u);
+    EXPECT_TRUE(roots[1]->GetChildren()[0]->GetChildren().empty());
+}
+
+TEST_F(DocumentLoaderTest, AnEmptyFileNameIsWrittenAndReadBackEmpty)
+{
+    support::ScopedSession session;
+    std::wstring error;
+    const std::wstring first = dir.Write("empty-name.qexps", Doc(R"("properties": {"fileName": ""}, "instances": [])"));
+    ASSERT_TRUE(Load(session, first, error)) << Narrow(error);
+    EXPECT_EQ(session.ProductStructure()->GetFileName(), L"");
+    const std::string written = VizBridgeZolQex::WriteProductStructureText(*session.ProductStructure());
+    ASSERT_TRUE(Load(session, dir.Write("again.qexps", written), error)) << Narrow(error);
+    EXPECT_EQ(session.ProductStructure()->GetFileName(), L"");
+    EXPECT_EQ(VizBridgeZolQex::WriteProductStructureText(*session.ProductStructure()), written);
+}
+
+// Only regular files are read, by their whole name, up to the size limit; each refusal names the
+// file first and leaves the structure loaded before.
+TEST_F(DocumentLoaderTest, NamesWithANulOtherKindsOfFilesAndOversizedFilesAreRefused)
+{
+    support::ScopedSession session;
+    std::wstring error;
+    ASSERT_TRUE(Load(session, dir.Write("good.qexps", kMinimal), error)) << Narrow(error);
+    const VizProductStructure* before = session.ProductStructure();
+
+    std::vector<std::pair<std::wstring, std::string>> cases;
+    std::wstring withNul = dir.File("good.qexps");
+    withNul += L'\0';
+    withNul += L".qexps";
+    cases.emplace_back(withNul, ": the file name holds a NUL character");
+    const std::wstring large = dir.File("large.qexps");
+    std::filesystem::resize_file(dir.Write("large.qexps", kMinimal), VizBridgeZolQex::kMaxDocumentBytes + 1);
+    cases.emplace_back(large, ": holds more than 268435456 bytes, the most a document may hold");
+#if !defined(_WIN32)
+    const std::wstring fifo = dir.File("pipe.qexps");
+    ASSERT_EQ(::mkfifo(std::filesystem::path(fifo).c_str(), 0600), 0);
+    cases.emplace_back(fifo, ": is not a regular file (a device, a pipe or a socket)");
+    const std::wstring endless = dir.File("endless.qexps");
+    std::filesystem::create_symlink("/dev/zero", endless);
+    cases.emplace_back(endless, ": is not a regular file (a device, a pipe or a socket)");
+#endif
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(Narrow(file));
+        EXPECT_FALSE(Load(session, file, error));
+        std::wstring shown = file;
+        for (std::size_t at = shown.find(L'\0'); at != std::wstring::npos; at = shown.find(L'\0'))
+            shown.replace(at, 1, L"\\0");
+        EXPECT_EQ(Narrow(error), Narrow(shown) + message);
+        EXPECT_EQ(session.ProductStructure(), before);
+    }
+}
+
+// The texts of faults stay small, however deep the fault or long the key.
+TEST_F(DocumentLoaderTest, FaultTextsShortenLongPointers)
+{
+    support::ScopedSession session;
+    std::wstring error;
+    std::string deep;
+    const int depth = 200000;
+    for (int i = 0; i < depth; ++i)
+        deep += R"({"name": "n", "id": 1, "children": [)";
+    deep += R"({"id": 2})";
+    for (int i = 0; i < depth; ++i)
+        deep += "]}";
+    const std::string longKey(100000, 'k');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string pointerStart;
+        std::string end;
+    } cases[] = {
+        {"deep instance", Doc(R"("instances": [)" + deep + "]"), "/instances/0/children/0/children/0",
+         "/children/0/children/0: missing field \"name\""},
+        {"long key", Doc(R"("instances": [{"name": "A", "id": 1, ")" + longKey + R"(": 1}])"), "/instances/0/kkk", ""},
+        {"long duplicate", Doc(R"("instances": [], ")" + longKey + R"(": 1, ")" + longKey + R"(": 2)"), "/kkk", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring file = dir.Write("deep.qexps", c.text);
+        EXPECT_FALSE(Load(session, file, error));
+        const std::string text = Narrow(error).substr(Narrow(file).size() + 2);
+        EXPECT_NE(text.find(c.pointerStart), std::string::npos) << text.substr(0, 300);
+        EXPECT_NE(text.find(" left out)..."), std::string::npos) << text.substr(0, 300);
+        if (!c.end.empty()) {
+            ASSERT_GE(text.size(), c.end.size());
+            EXPECT_EQ(text.substr(text.size() - c.end.size()), c.end) << text.substr(0, 300);
+        }
+        EXPECT_LT(text.size(), 1500u) << text.substr(0, 300);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Reloading
 
-TEST_F(DocumentLoaderTest, ReloadReplacesTheStructureAndKeepsTheOldOneAliveUntilTheSessionCloses)
+TEST_F(DocumentLoaderTest, ReloadReplacesTheStructureAndFreesTheOldOneOnceNothingSharesIt)
 {
     support::ScopedSession session;
     std::wstring error;
     ASSERT_TRUE(Load(session, dir.Write("a.qexps", kMinimal), error));
     Tarv::Qex::QEXContent* content = session.Content();
-    const VizPSEntry* old = session.ProductStructure()->GetChildren()[0];
+    // A share, as a script value takes one, keeps the replaced structure readable.
+    std::shared_ptr<const VizBridgeZolQex::VizProductStructure> share = session.ProductStructure()->shared_from_this();
+    const std::weak_ptr<const VizBridgeZolQex::VizProductStructure> watchOld = share;
+    const VizPSEntry* old = share->GetChildren()[0];
     ASSERT_TRUE(Load(session, dir.Write("b.qexps", Doc(R"("instances": [{"name": "B", "id": 2}])")), error));
     EXPECT_EQ(session.Content(), content); // the same content takes the new structure
     EXPECT_EQ(session.ProductStructure()->GetChildren()[0]->GetInstanceName(), L"B");
     EXPECT_NE(old->GetProductStructure(), session.ProductStructure());
     EXPECT_EQ(old->GetInstanceName(), L"A"); // still readable (checked by the sanitizer build)
+    share.reset();
+    EXPECT_TRUE(watchOld.expired());
+
+    // Without a share the replaced structure goes at once.
+    const std::weak_ptr<const VizBridgeZolQex::VizProductStructure> watchB = session.ProductStructure()->weak_from_this();
+    ASSERT_TRUE(Load(session, dir.File("a.qexps"), error));
+    EXPECT_TRUE(watchB.expired());
+    EXPECT_FALSE(session.ProductStructure()->weak_from_this().expired());
 }
 
 TEST_F(DocumentLoaderTest, ProductStructureOnlySwitchHoldsForOneLoad)

@@ -70,14 +70,25 @@ TEST_F(SessionMgrTest, FixtureContentKinds)
     }
 }
 
-TEST_F(SessionMgrTest, ReplacedProductStructureStaysAliveUntilTheSessionCloses)
+TEST_F(SessionMgrTest, AReplacedOrClosedProductStructureLivesOnlyWhileShared)
 {
-    support::ScopedSession session(support::ProductStructureBuilder().Root(L"Old").Build());
-    VizBridgeZolQex::VizPSEntry* oldEntry = session.ProductStructure()->GetChildren().front();
-    session.Replace(support::ProductStructureBuilder().Root(L"New").Build());
-    EXPECT_EQ(session.ProductStructure()->GetChildren().front()->GetInstanceName(), L"New");
-    // Reading through the old holder's pointer is still valid (the sanitizer build checks it).
-    EXPECT_EQ(oldEntry->GetInstanceName(), L"Old");
+    std::shared_ptr<const VizBridgeZolQex::VizProductStructure> share;
+    std::weak_ptr<const VizBridgeZolQex::VizProductStructure> replaced;
+    {
+        support::ScopedSession session(support::ProductStructureBuilder().Root(L"Old").Build());
+        share = session.ProductStructure()->shared_from_this();
+        session.Content()->SetProductStructure(support::ProductStructureBuilder().Root(L"New").Build());
+        EXPECT_EQ(session.ProductStructure()->GetChildren().front()->GetInstanceName(), L"New");
+        // Reading through the share is still valid (the sanitizer build checks it).
+        EXPECT_EQ(share->GetChildren().front()->GetInstanceName(), L"Old");
+        replaced = session.ProductStructure()->weak_from_this();
+        session.Content()->SetProductStructure(support::ProductStructureBuilder().Root(L"Newer").Build());
+        EXPECT_TRUE(replaced.expired());
+        replaced = session.ProductStructure()->weak_from_this();
+    }
+    // The session closed: its current structure went with it, the shared one did not.
+    EXPECT_TRUE(replaced.expired());
+    EXPECT_EQ(share->GetChildren().front()->GetInstanceName(), L"Old");
 }
 
 TEST_F(SessionMgrTest, ContentLoaderByKindAndFileName)

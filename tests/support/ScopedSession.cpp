@@ -64,6 +64,8 @@ VizBridgeZolQex::VizProductStructure* ScopedSession::Replace(std::unique_ptr<Viz
     Tarv::Qex::QEXContent* content = Content();
     if (content == nullptr)
         content = &InstallQexContent(*m_session);
+    if (VizBridgeZolQex::VizProductStructure* former = content->GetProductStructure())
+        m_replaced.push_back(former->shared_from_this());
     return content->SetProductStructure(std::move(ps));
 }
 

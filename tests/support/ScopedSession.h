@@ -5,6 +5,7 @@
 #include "ZOLVizQex/VizProductStructure.h"
 
 #include <memory>
+#include <vector>
 
 namespace support {
 
@@ -32,13 +33,16 @@ public:
     Tarv::Qex::QEXContent* Content() const;
     /// The current product structure, or null.
     VizBridgeZolQex::VizProductStructure* ProductStructure() const;
-    /// Makes another product structure current, as a reload does; the former one stays alive.
+    /// Makes another product structure current, as a reload does. The fixture keeps a share of
+    /// the former one until it closes, as a script value would, so that a test may still read
+    /// it through raw pointers (a reload through the loader frees it when nothing shares it).
     VizBridgeZolQex::VizProductStructure* Replace(std::unique_ptr<VizBridgeZolQex::VizProductStructure> ps);
     /// The log of calls that the session and its view objects received.
     TarvCore::CallLog& Log() const;
 
 private:
     TarvCore::Session* m_session;
+    std::vector<std::shared_ptr<const VizBridgeZolQex::VizProductStructure>> m_replaced;
 };
 
 } // namespace support

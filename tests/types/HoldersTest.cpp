@@ -4,10 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/Geometry.h"
+#include "support/ProductStructureBuilder.h"
 #include "types/QEXPickRay.h"
 #include "types/VizElementHolder.h"
 #include "types/VizInstanceHolder.h"
@@ -18,17 +21,32 @@ using Tarv::Qex::QEXPickRay;
 using Tarv::Qex::VizElementHolder;
 using Tarv::Qex::VizInstanceHolder;
 
+// A structure with one entry "A" that uses the visualization container 1, which holds one mesh.
+std::unique_ptr<VizBridgeZolQex::VizProductStructure> MakeStructure(const std::wstring& name = L"A") {
+  support::ProductStructureBuilder builder;
+  builder.Root(name).Id(1).Viz(1).Up();
+  builder.VizContainer(1).AddMesh(support::SquareMesh(0, 0, 1, 1, 0, 7));
+  return builder.Build();
+}
+
+ZOLVizCore::VizContainer& ContainerOf(VizBridgeZolQex::VizProductStructure& ps) {
+  return *ps.GetAllVizContainers().at(1);
+}
+
 TEST(VizElementHolder, DefaultIsNullAndTheConstructorTakesTheElementFirst) {
   const VizElementHolder empty;
   EXPECT_EQ(empty.container, nullptr);
   EXPECT_EQ(empty.element, nullptr);
+  EXPECT_EQ(empty.keepAlive, nullptr);
+  EXPECT_EQ(empty.GetProductStructure(), nullptr);
 
-  int element = 0;
-  int container = 0;
-  const VizElementHolder holder(reinterpret_cast<ZOLVizCore::VizElement*>(&element),
-                                reinterpret_cast<ZOLVizCore::AVizContainer*>(&container));
-  EXPECT_EQ(static_cast<void*>(holder.element), &element);
-  EXPECT_EQ(static_cast<void*>(holder.container), &container);
+  const auto ps = MakeStructure();
+  ZOLVizCore::VizContainer& container = ContainerOf(*ps);
+  ZOLVizCore::VizMesh* mesh = container.GetMeshes().front();
+  const VizElementHolder holder(mesh, &container);
+  EXPECT_EQ(holder.element, mesh);
+  EXPECT_EQ(holder.container, &container);
+  EXPECT_EQ(holder.GetProductStructure(), ps.get());
 }
 
 struct IdCase {
@@ -59,18 +77,17 @@ TEST(VizInstanceHolder, DefaultIsNullWithAnEmptyPathAndTheConstructorTakesTheEnt
   EXPECT_TRUE(empty.path.empty());
   EXPECT_EQ(empty.GetID(), L"");
 
-  int entry = 0;
-  int structure = 0;
-  const VizInstanceHolder holder(reinterpret_cast<VizBridgeZolQex::VizPSEntry*>(&entry),
-                                 reinterpret_cast<VizBridgeZolQex::VizProductStructure*>(&structure));
-  EXPECT_EQ(static_cast<void*>(holder.entry), &entry);
-  EXPECT_EQ(static_cast<void*>(holder.productStructure), &structure);
+  const auto ps = MakeStructure();
+  VizBridgeZolQex::VizPSEntry* entry = ps->GetChildren().front();
+  const VizInstanceHolder holder(entry, ps.get());
+  EXPECT_EQ(holder.entry, entry);
+  EXPECT_EQ(holder.productStructure, ps.get());
   EXPECT_TRUE(holder.path.empty());
 }
 
 TEST(VizInstanceHolder, CopiesOwnTheirPath) {
-  int entry = 0;
-  VizInstanceHolder original(reinterpret_cast<VizBridgeZolQex::VizPSEntry*>(&entry), nullptr);
+  const auto ps = MakeStructure();
+  VizInstanceHolder original(ps->GetChildren().front(), nullptr);
   original.path = {L"Top", L"Child"};
 
   VizInstanceHolder copy(original);

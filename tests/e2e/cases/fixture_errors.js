@@ -1,4 +1,5 @@
-// A command's exception arrives as a script Error with its exact message; an uncaught one
+// A command's exception arrives as a script Error with its exact message (cut to its first
+// 2010 characters, as the framework's translating callers cut messages); an uncaught one
 // ends the script with "error: FILE:LINE: " and the message on stderr, and exit status 1.
 try {
   QEX.Fail("Input Instance not in current document");
@@ -10,7 +11,12 @@ for (var i = 0; i < 300; ++i) long += "0123456789";
 try {
   QEX.Fail(long);
 } catch (e) {
-  print("long message kept whole: " + (e.message === long));
+  print("long message cut to its first 2010 characters: " + (e.message === long.substring(0, 2010)));
+}
+try {
+  QEX.Fail(long.substring(0, 2010));
+} catch (e) {
+  print("message of 2010 characters kept whole: " + (e.message === long.substring(0, 2010)));
 }
 try {
   QEX.Fail("");
