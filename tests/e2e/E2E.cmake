@@ -20,7 +20,7 @@ qex_sources(QEX_E2E_UNIT_SOURCES ${QEX_E2E_DIR} PATTERN *Test.cpp FILES
   HostFoldersTest.cpp
   TextEncodingTest.cpp)
 add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
-target_link_libraries(qex_e2e_tests PRIVATE qex_host GTest::gtest_main qex_warnings)
+target_link_libraries(qex_e2e_tests PRIVATE qex_test_main qex_host qex_warnings)
 qex_discover_tests(qex_e2e_tests host)
 
 # qex_e2e(NAME [FIXTURE] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
