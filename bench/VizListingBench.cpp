@@ -13,8 +13,7 @@
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
-#include "commands/document/VisualizationCounts.h"
-#include "commands/document/VizElementListings.h"
+#include "commands/RootCommandFamilies.h"
 
 namespace {
 

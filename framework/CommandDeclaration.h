@@ -1,19 +1,36 @@
 #pragma once
-/// The anatomy every command class shares, as a few declarative lines:
+/// How a command class is declared. Which form to use when:
 ///
-///   class GetInstanceName : public QEXCommandBase {
-///     QEX_COMMAND(GetInstanceName)
-///     QEX_PROPERTY(GetInstanceName, VizInstanceHolder, Instance, instance_);
-///     QEX_PROPERTY(GetInstanceName, std::wstring, ReturnValue, returnValue_);
+/// | the command                                             | form                                             |
+/// |---------------------------------------------------------|--------------------------------------------------|
+/// | a member of a family of twins (one anatomy, other texts | a row of the family's list (*.def, read through  |
+/// |  and option): a getter, a setter, a query               |  FamilyListBegin.h), whose kind declares it with |
+/// |                                                         |  QEX_FAMILY_MEMBER                               |
+/// | a family member that returns one value                  | FamilyGetter (FamilyGetter.h)                    |
+/// | a family member that hands its argument on              | FamilySetter (FamilySetter.h)                    |
+/// | a family member with a state or a run of its own        | a template on FamilyCommand (FamilyCommand.h)    |
+/// | a family argument of a new name                         | QEX_FAMILY_ARGUMENT (FamilyArgument.h)           |
+/// | a new format of the export, import or modeler branch    | one line of commands/policy/<Branch>Formats.def  |
+/// | a command of its own, not exported                      | QEX_COMMAND, QEX_PROPERTY (below)                |
+/// | a command of its own that the library exports           | QEX_EXPORTED_COMMAND, QEX_EXPORTED_PROPERTY and  |
+/// |                                                         |  their QEX_DEFINE_* (ExportedCommand.h)          |
+/// | an exported command whose base class runs it            | QEX_EXPORTED_COMMAND_RUN_BY_BASE                 |
+///
+/// A command of its own, in a few declarative lines:
+///
+///   class GetBREPStatistics : public QEXCommandBase {
+///     QEX_COMMAND(GetBREPStatistics)
+///     QEX_PROPERTY(GetBREPStatistics, int, ReferenceId, refid_) = -1;
+///     QEX_PROPERTY(GetBREPStatistics, std::vector<int>, ReturnValue, returnValue_);
 ///   };
 ///
 /// and in the source, RegisterReflectionInfo() and RunImpl():
 ///
-///   RegisterCommandInfo("GetInstanceName", L"...");
-///   QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance", L"...",
-///                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-///   QEX_REGISTER_RESULT(NonPrimitive, WStringType, L"...", CommandBase::EMPTY_DETAILED_DESCRIPTION);
-///   RegisterArgumentList(*this, {"instance"});
+///   RegisterCommandInfo("GetBREPStatistics", L"...");
+///   QEX_REGISTER_ARGUMENT(Primitive, IntType, ReferenceId, "refid", L"...",
+///                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Optional);
+///   QEX_REGISTER_RESULT(NonPrimitive, VectorOfIntType, L"...", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+///   RegisterArgumentList(*this, {"refid"});
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -66,7 +83,7 @@
 /// property reaches the member through QEX_OWN_SETTER/QEX_OWN_GETTER; the host, through the
 /// script-engine thunks.
 #define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)             \
-  this->Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                         \
+  this->template Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                \
       scriptName, description, detailed, CommandBase::In, requirement, QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), \
       &Set##Name##StaticES, &Get##Name##StaticES)
 
@@ -74,7 +91,7 @@
 /// is done with the command moves the result out of its member instead of copying it. Kind as
 /// above.
 #define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                        \
-  this->Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                          \
+  this->template Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                 \
       description, detailed, QEX_OWN_SETTER(ReturnValue), QEX_OWN_GETTER(ReturnValue), &SetReturnValueStaticES, \
       &GetReturnValueStaticES);                                                                        \
   ::Tarv::Qex::detail::SetResultTake<::Tarv::Qex::detail::SelfOf<decltype(this)>, decltype(this->GetReturnValue()), \

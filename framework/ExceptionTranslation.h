@@ -9,19 +9,16 @@
 #include "ZOLCommandsInfra/VORError.h"
 #include "framework/MessageException.h"
 
-namespace {
+namespace Tarv::Qex::detail {
 
-/// The exception's message, cut to its first `maxLength` bytes when it is longer. Internal to
-/// each source that includes the guard.
+/// The exception's message, cut to its first `maxLength` bytes when it is longer. An inline
+/// function of external linkage: the guard below is a template, and a template that called a
+/// function of internal linkage would differ from one source to the next.
 inline std::string GetTruncatedExceptionMessage(const std::exception& exception, int maxLength) {
   std::string message(exception.what());
   if (static_cast<int>(message.size()) > maxLength) message.resize(static_cast<std::size_t>(maxLength));
   return message;
 }
-
-}  // namespace
-
-namespace Tarv::Qex::detail {
 
 /// The longest message that crosses the script-engine boundary.
 inline constexpr int kMaxExceptionMessageLength = 2010;

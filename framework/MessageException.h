@@ -6,12 +6,19 @@
 #include <exception>
 #include <string>
 
+#include "framework/Export.h"
+
 namespace Tarv::Qex {
 
-class MessageException : public std::exception {
+/// Exported, with its destructor out of line: the vtable and the type information then live in
+/// the library alone, so that a handler outside it (the host, a test) matches the type.
+class QEX_EXPORT MessageException : public std::exception {
  public:
-  explicit MessageException(std::string message) : message_(std::move(message)) {}
-  const char* what() const noexcept override { return message_.c_str(); }
+  explicit MessageException(std::string message);
+  MessageException(const MessageException& other);
+  MessageException& operator=(const MessageException& other);
+  ~MessageException() override;
+  const char* what() const noexcept override;
 
  private:
   std::string message_;

@@ -3,13 +3,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "TarvCore/ASession.h"
-#include "TarvCore/ContentType.h"
-#include "TarvCore/Document.h"
-#include "TarvCore/SessionMgr.h"
 #include "TarvQex/QEXContent.h"
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizProductStructure.h"
+#include "framework/ContentAccess.h"
 
 namespace Tarv::Qex {
 
@@ -18,22 +15,10 @@ QEXCommandBase::QEXCommandBase(const QEXCommandBase& other) = default;
 QEXCommandBase& QEXCommandBase::operator=(const QEXCommandBase& other) = default;
 QEXCommandBase::~QEXCommandBase() = default;
 
-QEXContent* QEXCommandBase::GetQEXContent() {
-  TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
-  if (!session) return nullptr;
-  TarvCore::Document* document = session->Document();
-  if (!document) return nullptr;
-  const TarvCore::ContentType kind(TarvCore::ContentType::QEX);
-  TarvCore::AContent* content = document->GetContent(kind);
-  return dynamic_cast<QEXContent*>(content);
-}
+QEXContent* QEXCommandBase::GetQEXContent() { return FindQEXContent(); }
 
 VizBridgeZolQex::VizProductStructure* QEXCommandBase::GetVizProductStructure() {
-  QEXContent* content = GetQEXContent();
-  if (!content) throw std::runtime_error("QEXContent not found.");
-  VizBridgeZolQex::VizProductStructure* productStructure = content->GetProductStructure();
-  if (!productStructure) throw std::runtime_error("QEXContent does not have a valid Product Structure.");
-  return productStructure;
+  return &RequireProductStructure(RequireQEXContent());
 }
 
 namespace {
@@ -45,9 +30,7 @@ std::string Format(const char* pattern, int a, int b = 0, int c = 0, int d = 0) 
 }  // namespace
 
 void QEXCommandBase::GetInstanceByIndex(std::vector<int> indices, VizBridgeZolQex::VizPSEntry*& entry) {
-  QEXContent* content = GetQEXContent();
-  if (!content) throw std::runtime_error("QEXContent not found.");
-  VizBridgeZolQex::VizProductStructure* productStructure = content->GetProductStructure();
+  VizBridgeZolQex::VizProductStructure* productStructure = RequireQEXContent().GetProductStructure();
   if (!productStructure)
     throw std::runtime_error("QEXContent does not have a valid product structure.  Open a file first.");
   if (indices.empty()) throw std::runtime_error("No index given.");

@@ -18,6 +18,7 @@
 #include "ProcessText.h"
 #include "ScriptRuntime.h"
 #include "TarvCore/SessionMgr.h"
+#include "TarvQex/QexPlugin.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ struct SessionScope {
 };
 
 int Run(const Options& options) {
+  // The host's set-up: the QEX plug-in registers its document loader.
+  Tarv::Qex::RegisterQexPlugin();
   qexhost::HostOutput output;
   qexhost::ModuleLibrary library(options.modulePath.empty() ? qexhost::ModuleLibrary::DefaultPath()
                                                             : options.modulePath);

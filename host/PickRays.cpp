@@ -1,10 +1,11 @@
 #include "PickRays.h"
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 
 #include "EngineBoundary.h"
 #include "EngineOps.h"
@@ -14,16 +15,15 @@
 #include "ZOLCommandsInfra/StrongTypeBase.h"
 #include "ZOLCommandsInfra/WeakValue.h"
 #include "ZOLVizCore/Ray.h"
-#include "types/QEXPickRay.h"
 
 namespace qexhost {
 
 namespace {
 
-// The host writes the fields of a ray that the module made: the class is the module's
-// published plain layout of seven doubles.
-using Tarv::Qex::QEXPickRay;
-static_assert(std::is_standard_layout_v<QEXPickRay>);
+// The host knows the module's pick ray by its published layout alone, as any host would: seven
+// doubles, the point (x, y, z), the direction (x, y, z) and the aperture. It fills a ray that the
+// module's registered type made, once the type says its values have that size.
+constexpr std::size_t kPickRayDoubles = 7;
 
 constexpr const char* kPickRayType = "QEXPickRay";
 
@@ -53,7 +53,10 @@ std::shared_ptr<WeakValue> NewRayValue() {
   const auto* type = ZOLCommandsNamespace::StrongTypeBase::Find(kPickRayType);
   const auto* undefined = type ? type->GetInitializeFromUndefinedFunctionInterface() : nullptr;
   if (!undefined || !undefined->function) throw std::runtime_error("QEXPickRay: the module has no pick ray type");
-  void* data = reinterpret_cast<QEXPickRay* (*)()>(undefined->function)();
+  if (type->SizeOf() != kPickRayDoubles * sizeof(double))
+    throw std::runtime_error("QEXPickRay: the module's pick ray is not the seven numbers of a point, a direction and "
+                             "an aperture");
+  void* data = reinterpret_cast<void* (*)()>(undefined->function)();
   try {
     return std::make_shared<WeakValue>(data, type->GetName(), true);
   } catch (...) {
@@ -71,13 +74,11 @@ void ConstructPickRay(duk_context* ctx) {
   if (!duk_is_number(ctx, 2)) throw std::invalid_argument("QEXPickRay: the aperture must be a number");
   const double aperture = duk_get_number(ctx, 2);
 
+  const double layout[kPickRayDoubles] = {point.values[0],     point.values[1],     point.values[2],
+                                          direction.values[0], direction.values[1], direction.values[2],
+                                          aperture};
   const std::shared_ptr<WeakValue> value = NewRayValue();
-  auto& ray = *static_cast<QEXPickRay*>(value->GetDataPointer());
-  for (int i = 0; i < 3; ++i) {
-    ray.point[i] = point.values[i];
-    ray.dir[i] = direction.values[i];
-  }
-  ray.aperture = aperture;
+  std::memcpy(value->GetDataPointer(), layout, sizeof layout);
   PushValueObject(ctx, value);
 }
 

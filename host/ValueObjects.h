@@ -33,6 +33,7 @@ class ValueRegistry {
   std::shared_ptr<WeakValue> Find(const void* object, const void* prototype);
   /// Drops the value of this object, if it has one.
   void Remove(const void* object);
+  /// The values held, for the tests that follow their freeing.
   std::size_t Size() const { return values_.size(); }
 
  private:

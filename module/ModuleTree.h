@@ -1,9 +1,6 @@
 #pragma once
 /// The module tree: one init function per module, each filling its own module. The host runs
-/// them, never the module itself.
-#include <memory>
-#include <string>
-
+/// them, never the module itself. The format modules' init functions come from the format lists.
 #include "ZOLCommandsInfra/ZOLStrongModule.h"
 
 namespace Tarv::Qex {
@@ -11,24 +8,16 @@ namespace Tarv::Qex {
 void InitQexCommandsModule(ZOLStrongModule& module);
 void InitPolicyModule(ZOLStrongModule& module);
 void InitPolicyExportModule(ZOLStrongModule& module);
-void InitPolicyExportXDWKOptionsModule(ZOLStrongModule& module);
-void InitPolicyExportOrloOptionsModule(ZOLStrongModule& module);
-void InitPolicyExportVorelV5OptionsModule(ZOLStrongModule& module);
-void InitPolicyExportParasolidOptionsModule(ZOLStrongModule& module);
-void InitPolicyExportIgesOptionsModule(ZOLStrongModule& module);
-void InitPolicyExportStepOptionsModule(ZOLStrongModule& module);
-void InitPolicyExportSTLOptionsModule(ZOLStrongModule& module);
 void InitPolicyImportModule(ZOLStrongModule& module);
-void InitPolicyImportVorelV5OptionsModule(ZOLStrongModule& module);
-void InitPolicyImportCreoOptionsModule(ZOLStrongModule& module);
-void InitPolicyImportInventorOptionsModule(ZOLStrongModule& module);
-void InitPolicyImportNXOptionsModule(ZOLStrongModule& module);
-void InitPolicyImportNXDOptionsModule(ZOLStrongModule& module);
-void InitPolicyImportSEOptionsModule(ZOLStrongModule& module);
-void InitPolicyImportSEDOptionsModule(ZOLStrongModule& module);
-void InitPolicyImportKVOptionsModule(ZOLStrongModule& module);
-void InitPolicyImportKVDOptionsModule(ZOLStrongModule& module);
 void InitPolicyModelerModule(ZOLStrongModule& module);
-void InitPolicyModelerOrloOptionsModule(ZOLStrongModule& module);
+
+/// InitPolicy<Branch><Abbrev>OptionsModule, one per format module.
+#define QEX_LIST_MODULE(Branch, Abbrev, description, shortName, ...) \
+  void InitPolicy##Branch##Abbrev##OptionsModule(ZOLStrongModule& module);
+#include "framework/FamilyListBegin.h"
+#include "commands/policy/ExportFormats.def"
+#include "commands/policy/ImportFormats.def"
+#include "commands/policy/ModelerFormats.def"
+#include "framework/FamilyListEnd.h"
 
 }  // namespace Tarv::Qex

@@ -20,10 +20,8 @@
 #include "TarvCore/FilePath.h"
 #include "TarvCore/WideText.h"
 #include "ZOLCommandsInfra/CommandInvoker.h"
-#include "commands/policy/ExportSaveModeCommands.h"
-#include "commands/policy/ExportUnitsCommands.h"
-#include "commands/policy/ExportVersionCommands.h"
-#include "commands/policy/ModelerUnitsCommands.h"
+#include "commands/policy/ExportOptionCommands.h"
+#include "commands/policy/ModelerOptionCommands.h"
 #include "module/QexCommandsEntry.h"
 
 namespace {
@@ -42,22 +40,22 @@ struct Setter {
 
 template <class Row>
 Setter SetterOf(const char* option, const std::string& module) {
-  return {option, module + "." + Row::kSetName, Row::kTable};
+  return {option, module + "." + Row::kTexts.scriptName, Row::EnumOption::kTable};
 }
 
 std::vector<Setter> Setters() {
   using namespace Tarv::Qex;
   const std::string exports = "QEX.Policy.Export.";
   return {
-      SetterOf<ExportUnitsOrloRow>("length units", exports + "Orlo"),
-      SetterOf<ExportUnitsIgesRow>("length units", exports + "Iges"),
-      SetterOf<ExportUnitsStepRow>("length units", exports + "Step"),
-      SetterOf<ModelerUnitsOrloRow>("length units", "QEX.Policy.Modeler.Orlo"),
-      SetterOf<ExportVersionXDWKRow>("XDWK export version", exports + "XDWK"),
-      SetterOf<ExportVersionOrloRow>("Orlo export version", exports + "Orlo"),
-      SetterOf<ExportVersionVorelV5Row>("VorelV5 export version", exports + "VorelV5"),
-      SetterOf<ExportVersionParasolidRow>("Parasolid export version", exports + "Parasolid"),
-      SetterOf<ExportSaveModeSTLRow>("STL save mode", exports + "STL"),
+      SetterOf<SetExportUnitsOrloRow>("length units", exports + "Orlo"),
+      SetterOf<SetExportUnitsIgesRow>("length units", exports + "Iges"),
+      SetterOf<SetExportUnitsStepRow>("length units", exports + "Step"),
+      SetterOf<SetModelerUnitsOrloRow>("length units", "QEX.Policy.Modeler.Orlo"),
+      SetterOf<SetExportVersionXDWKRow>("XDWK export version", exports + "XDWK"),
+      SetterOf<SetExportVersionOrloRow>("Orlo export version", exports + "Orlo"),
+      SetterOf<SetExportVersionVorelV5Row>("VorelV5 export version", exports + "VorelV5"),
+      SetterOf<SetExportVersionParasolidRow>("Parasolid export version", exports + "Parasolid"),
+      SetterOf<SetExportSaveModeSTLRow>("STL save mode", exports + "STL"),
   };
 }
 

@@ -4,12 +4,12 @@
 
 #include "TarvCore/ASession.h"
 #include "TarvCore/Renderer.h"
-#include "TarvCore/SessionMgr.h"
 #include "TarvQex/HowTo.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/RenderId.h"
 #include "ZOLVizCore/VizPMICollection.h"
 #include "commands/document/ElementCheck.h"
+#include "framework/ContentAccess.h"
 #include "framework/MessageException.h"
 #include "types/VizElementType.h"
 
@@ -57,8 +57,8 @@ void ActivateCaptureOrView::RegisterReflectionInfo() {
 // fails with the selection already cleared. The result is the renderer's state after the
 // call; an element without a render ID leaves it as it was.
 void ActivateCaptureOrView::RunImpl() {
-  if (!GetQEXContent()) throw std::runtime_error("QEXContent not found.");
-  TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
+  RequireQEXContent();
+  TarvCore::ASession* session = FindCurrentSession();
   if (!session) throw MessageException("Cannot access the session");
   VizBridgeZolQex::VizProductStructure* ps = GetVizProductStructure();
   if (!captureOrView_.element) throw std::runtime_error("Input not a VizElement.");

@@ -1,8 +1,9 @@
 #pragma once
 /// Every command of the document, product-structure and visualization family, for the module
-/// tree's init functions.
+/// tree's init functions: the commands of their own headers, and the family members of the root
+/// module (declared from its list with the root's loading-option members).
+#include "commands/RootCommandFamilies.h"
 #include "commands/document/ActivateCaptureOrView.h"
-#include "commands/document/DocumentQueries.h"
 #include "commands/document/GetImportedReferences.h"
 #include "commands/document/GetInstanceChildren.h"
 #include "commands/document/GetInstances.h"
@@ -13,15 +14,9 @@
 #include "commands/document/HideAnnotationView.h"
 #include "commands/document/HighlightInstance.h"
 #include "commands/document/HighlightPMI.h"
-#include "commands/document/InstanceFlagQueries.h"
-#include "commands/document/InstanceTextQueries.h"
-#include "commands/document/InstanceValueQueries.h"
 #include "commands/document/LoadPS.h"
-#include "commands/document/PMIIdListings.h"
 #include "commands/document/PickVizElement.h"
 #include "commands/document/PickVizInstance.h"
 #include "commands/document/SaveReferenceAsPart.h"
 #include "commands/document/SetInstanceHidden.h"
 #include "commands/document/SetVizGeometryHidden.h"
-#include "commands/document/VisualizationCounts.h"
-#include "commands/document/VizElementListings.h"

@@ -1,13 +1,12 @@
 #include "commands/document/HideAnnotationView.h"
 
-#include <stdexcept>
 
 #include "TarvCore/ASession.h"
-#include "TarvCore/SessionMgr.h"
 #include "TarvQex/QEXContent.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/VizPMICollection.h"
 #include "commands/document/ElementCheck.h"
+#include "framework/ContentAccess.h"
 #include "framework/MessageException.h"
 #include "types/VizElementType.h"
 
@@ -33,16 +32,15 @@ void HideAnnotationView::RegisterReflectionInfo() {
 // session the view is still hidden or shown; only the refresh is skipped.
 void HideAnnotationView::RunImpl() {
   returnValue_ = false;
-  QEXContent* content = GetQEXContent();
-  if (!content) throw std::runtime_error("QEXContent not found.");
+  QEXContent& content = RequireQEXContent();
   if (!view_.element) throw MessageException("Cannot access the view");
-  RequireElementInDocument(view_, content->GetProductStructure());
+  RequireElementInDocument(view_, content.GetProductStructure());
   auto* view = view_.element->GetTypeID() == "View" ? dynamic_cast<ZOLVizCore::VizPMICollection*>(view_.element)
                                                     : nullptr;
   if (!view) throw MessageException("Not annotation view");
 
   view->SetHidden(hide_);
-  if (TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession()) {
+  if (TarvCore::ASession* session = FindCurrentSession()) {
     session->UpdateVisibility();
     session->RefreshDisplay();
     session->RefreshAnnotationViews();

@@ -4,11 +4,11 @@
 
 #include "TarvCore/ASession.h"
 #include "TarvCore/ContentType.h"
-#include "TarvCore/SessionMgr.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/RenderId.h"
 #include "ZOLVizQex/VizPSEntry.h"
 #include "commands/document/InstanceCheck.h"
+#include "framework/ContentAccess.h"
 #include "types/VizInstanceType.h"
 
 namespace Tarv::Qex {
@@ -30,14 +30,13 @@ void HighlightInstance::RegisterReflectionInfo() {
 // even an invalid instance reports the session. An entry without a render ID still passes
 // the empty one to the session.
 void HighlightInstance::RunImpl() {
-  TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
-  if (!session) throw std::runtime_error("No session found.");
-  if (!session->Get3DRenderer(TarvCore::ContentType(TarvCore::ContentType::QEX)))
+  TarvCore::ASession& session = RequireCurrentSession(kNoSessionFound);
+  if (!session.Get3DRenderer(TarvCore::ContentType(TarvCore::ContentType::QEX)))
     throw std::runtime_error("No 3D Renderer found, cannot highlight!");
   const VizBridgeZolQex::VizPSEntry& entry = RequireInstance(instance_, *GetVizProductStructure());
   ZOLVizCore::RenderId renderId;
   entry.Get3DRenderID(renderId);
-  session->Highlight(renderId);
+  session.Highlight(renderId);
   returnValue_ = true;
 }
 

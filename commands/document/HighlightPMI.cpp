@@ -5,12 +5,12 @@
 #include "TarvCore/ASession.h"
 #include "TarvCore/ContentType.h"
 #include "TarvCore/Renderer3D.h"
-#include "TarvCore/SessionMgr.h"
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/EntityId.h"
 #include "ZOLVizCore/RenderId.h"
 #include "commands/document/PMIWalk.h"
+#include "framework/ContentAccess.h"
 #include "framework/WideNarrow.h"
 
 namespace Tarv::Qex {
@@ -33,9 +33,8 @@ void HighlightPMI::RegisterReflectionInfo() {
 // mechanical ID equals "mechID" exactly is the one highlighted, with every render ID that the
 // renderer relates to it; its tooltip is returned even when nothing is related.
 void HighlightPMI::RunImpl() {
-  TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
-  if (!session) throw std::runtime_error("No session found.");
-  TarvCore::Renderer3D* renderer = session->Get3DRenderer(TarvCore::ContentType(TarvCore::ContentType::QEX));
+  TarvCore::ASession& session = RequireCurrentSession(kNoSessionFound);
+  TarvCore::Renderer3D* renderer = session.Get3DRenderer(TarvCore::ContentType(TarvCore::ContentType::QEX));
   if (!renderer) throw std::runtime_error("No 3D Renderer found, cannot highlight!");
   const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
 
@@ -56,7 +55,7 @@ void HighlightPMI::RunImpl() {
 
   std::vector<ZOLVizCore::RenderId> related;
   if (renderer->GetRelatedRenderIds(renderId, related))
-    for (const ZOLVizCore::RenderId& id : related) session->Highlight(id);
+    for (const ZOLVizCore::RenderId& id : related) session.Highlight(id);
   returnValue_.push_back(renderer->GetTooltip(renderId));
 }
 

@@ -10,6 +10,7 @@
 #include "TarvQex/AQexContentLoader.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/IView3D.h"
+#include "framework/ContentAccess.h"
 #include "framework/WideNarrow.h"
 
 namespace Tarv::Qex {
@@ -50,9 +51,8 @@ void LoadPS::RegisterReflectionInfo() {
 // Works with the session directly, not through the QEX content: there is none before the
 // first load. Composed messages are narrowed to the low byte of each wide unit.
 void LoadPS::RunImpl() {
+  TarvCore::ASession& session = RequireCurrentSession();
   TarvCore::SessionMgr& sessions = TarvCore::SessionMgr::Instance();
-  TarvCore::ASession* session = sessions.GetCurrentSession();
-  if (!session) throw std::runtime_error("Could not get current session.");
 
   const TarvCore::ContentType kind(TarvCore::ContentType::QEX);
   auto* loader = dynamic_cast<AQexContentLoader*>(sessions.GetContentLoader(kind, fileName_));
@@ -60,12 +60,12 @@ void LoadPS::RunImpl() {
   loader->SetImportPSOnly(true);
 
   std::wstring error;
-  session->PrepareContentLoad();
-  if (!session->LoadContent(loader, fileName_, error, nullptr)) {
+  session.PrepareContentLoad();
+  if (!session.LoadContent(loader, fileName_, error, nullptr)) {
     error = L"Error: \"QEX.loadPS\" has failed :\n" + error;
     throw std::runtime_error(NarrowLowByte(error));
   }
-  if (session->RefreshDisplay()) ResetCamera(*session);
+  if (session.RefreshDisplay()) ResetCamera(session);
   returnValue_ = true;
 }
 

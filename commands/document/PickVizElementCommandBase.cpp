@@ -3,24 +3,18 @@
 #include <stdexcept>
 
 #include "TarvCore/ASession.h"
-#include "TarvCore/SessionMgr.h"
 #include "TarvQex/QEXContent.h"
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/EntityId.h"
 #include "ZOLVizCore/Ray.h"
 #include "ZOLVizQex/VizPSEntry.h"
+#include "framework/ContentAccess.h"
 #include "types/QEXPickRayType.h"
 
 namespace Tarv::Qex {
 
 namespace {
-
-TarvCore::ASession& CurrentSession() {
-  TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
-  if (!session) throw std::runtime_error("No session found.");
-  return *session;
-}
 
 // The selectors' check of the command they are given.
 PickVizElementCommandBase& PickCommand(CommandBase* command) {
@@ -78,7 +72,7 @@ void PickVizElementCommandBase::PointDirectionApertureToPickRayOverload() {
 
 void PickVizElementCommandBase::NoArgsToPickRayOverload() {
   ZOLVizCore::Ray ray;
-  if (!CurrentSession().FillPickRay(ray, true)) return;
+  if (!RequireCurrentSession(kNoSessionFound).FillPickRay(ray, true)) return;
   const double point[3] = {ray.origin[0], ray.origin[1], ray.origin[2]};
   const double direction[3] = {ray.direction[0], ray.direction[1], ray.direction[2]};
   pickRay_ = QEXPickRay(point, direction, aperture_);
@@ -92,7 +86,7 @@ bool PickVizElementCommandBase::RunPickImpl(const double* point, const double* d
 }
 
 void PickVizElementCommandBase::RunImpl() {
-  TarvCore::ASession& session = CurrentSession();
+  TarvCore::ASession& session = RequireCurrentSession(kNoSessionFound);
   if (conversion_) (this->*conversion_)();
   session.ClearSelection();
 

@@ -11,6 +11,7 @@
 #include "TarvQex/QEXPluginOptions.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLQex/ZOLQexPolicy.h"
+#include "framework/ContentAccess.h"
 #include "framework/WideNarrow.h"
 
 namespace Tarv::Qex {
@@ -51,13 +52,12 @@ void SaveReferenceAsPart::RegisterReflectionInfo() {
 // alone. The policy lives for the one library call; the reference ID goes to the library as
 // it comes, unchecked.
 void SaveReferenceAsPart::RunImpl() {
-  QEXContent* content = GetQEXContent();
-  if (!content) throw std::runtime_error("QEXContent not found.");
+  QEXContent& content = RequireQEXContent();
   std::wstring error;
   bool saved = false;
   const std::wstring path = PartPath(fileName_);
-  if (VizBridgeZolQex::VizModelerServices* services = content->GetModelerServices()) {
-    VizBridgeZolQex::VizProductStructure& ps = *GetVizProductStructure();
+  if (VizBridgeZolQex::VizModelerServices* services = content.GetModelerServices()) {
+    VizBridgeZolQex::VizProductStructure& ps = RequireProductStructure(content);
     QEXPluginOptions* options = QEXPluginOptions::Instance();
     std::unique_ptr<ZOLQexPolicy> policy(options ? options->GetPolicy().MakePolicy() : nullptr);
     std::vector<std::wstring> written;

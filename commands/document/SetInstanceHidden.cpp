@@ -1,12 +1,10 @@
 #include "commands/document/SetInstanceHidden.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include "TarvCore/ASession.h"
 #include "TarvCore/Renderer.h"
 #include "TarvCore/Scene.h"
-#include "TarvCore/SessionMgr.h"
 #include "TarvQex/QEXContent.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/Attribute.h"
@@ -14,6 +12,7 @@
 #include "ZOLVizCore/RenderId.h"
 #include "ZOLVizQex/VizPSEntry.h"
 #include "commands/document/InstanceCheck.h"
+#include "framework/ContentAccess.h"
 #include "framework/MessageException.h"
 #include "types/VizInstanceType.h"
 
@@ -58,12 +57,11 @@ void SetInstanceHidden::RegisterReflectionInfo() {
 // do. The result tells that the instance's hidden flag is as asked; a run that ends for want
 // of a session leaves it false.
 void SetInstanceHidden::RunImpl() {
-  QEXContent* content = GetQEXContent();
-  if (!content) throw std::runtime_error("QEXContent not found.");
-  TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
+  QEXContent& content = RequireQEXContent();
+  TarvCore::ASession* session = FindCurrentSession();
   if (!session) return;
   if (!instance_.entry) throw MessageException("No Input Instances");
-  RequireInstanceInDocument(instance_, content->GetProductStructure());
+  RequireInstanceInDocument(instance_, content.GetProductStructure());
   VizBridgeZolQex::VizPSEntry& entry = *instance_.entry;
 
   TarvCore::Renderer* renderer = session->GetRenderer();

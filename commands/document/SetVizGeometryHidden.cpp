@@ -1,13 +1,12 @@
 #include "commands/document/SetVizGeometryHidden.h"
 
-#include <stdexcept>
 
 #include "TarvCore/ASession.h"
-#include "TarvCore/SessionMgr.h"
 #include "TarvQex/QEXContent.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/VizElement.h"
 #include "commands/document/ElementCheck.h"
+#include "framework/ContentAccess.h"
 #include "framework/MessageException.h"
 #include "types/VizElementType.h"
 
@@ -33,12 +32,11 @@ void SetVizGeometryHidden::RegisterReflectionInfo() {
 // The result tells that the flag was set; a run that ends for want of a session leaves it
 // false.
 void SetVizGeometryHidden::RunImpl() {
-  QEXContent* content = GetQEXContent();
-  if (!content) throw std::runtime_error("QEXContent not found.");
-  TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
+  QEXContent& content = RequireQEXContent();
+  TarvCore::ASession* session = FindCurrentSession();
   if (!session) return;
   if (!element_.element) throw MessageException("No Input Elements");
-  RequireElementInDocument(element_, content->GetProductStructure());
+  RequireElementInDocument(element_, content.GetProductStructure());
 
   element_.element->SetHidden(on_);
   returnValue_ = true;

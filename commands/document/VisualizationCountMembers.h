@@ -1,12 +1,11 @@
 #pragma once
-/// The out-of-line members of the visualization count template. Only VisualizationCounts.cpp
-/// includes this header: it instantiates the template once per row and so defines every member
-/// there.
+/// The out-of-line members of the visualization count template. Only the source that
+/// instantiates the root module's family members includes this header.
 #include <cstddef>
 #include <cstdint>
 
 #include "commands/document/VisualizationCounts.h"
-#include "framework/CommandDeclaration.h"
+#include "framework/ContentAccess.h"
 
 namespace Tarv::Qex {
 
@@ -27,40 +26,25 @@ void ForEachCountedContainer(const std::map<int, Container*>& containers, int ke
 
 }  // namespace detail
 
-QEX_DEFINE_FAMILY_PROPERTY(VisualizationCount, int, ReferenceId, refid_)
-QEX_DEFINE_FAMILY_PROPERTY(VisualizationCount, typename Row::Result, ReturnValue, returnValue_)
-
 template <class Derived, class Row>
-VisualizationCount<Derived, Row>::VisualizationCount() {
-  RegisterReflectionInfo();
-}
+VisualizationCount<Derived, Row>::VisualizationCount() = default;
 
 template <class Derived, class Row>
 VisualizationCount<Derived, Row>::~VisualizationCount() = default;
-
-template <class Derived, class Row>
-void VisualizationCount<Derived, Row>::RegisterReflectionInfo() {
-  RegisterCommandInfo(Row::kScriptName, Row::kDescription);
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid", Row::kReferenceIdDescription,
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Optional);
-  QEX_REGISTER_RESULT(NonPrimitive, typename Row::ResultType, Row::kResultDescription,
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
-  RegisterArgumentList(*this, {"refid"});
-}
 
 // Plain lists first, then the DW lists, then the PMI containers with their MRB DW lists, all
 // into the same mesh and wire counters; point sets are not counted.
 template <class Derived, class Row>
 void VisualizationCount<Derived, Row>::RunImpl() {
-  const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
+  const VizBridgeZolQex::VizProductStructure& productStructure = RequireProductStructure(RequireQEXContent());
   CountVizContainers(productStructure.GetAllVizContainers());
   CountVizPMIContainers(productStructure.GetAllVizPMIContainers());
-  Row::Build(counters_, refid_, productStructure, returnValue_);
+  Row::Build(counters_, this->Argument(), productStructure, this->Result());
 }
 
 template <class Derived, class Row>
 void VisualizationCount<Derived, Row>::CountVizContainers(const std::map<int, ZOLVizCore::VizContainer*>& containers) {
-  detail::ForEachCountedContainer(containers, refid_, [this](const ZOLVizCore::VizContainer& container) {
+  detail::ForEachCountedContainer(containers, this->Argument(), [this](const ZOLVizCore::VizContainer& container) {
     CountMeshes(container.GetMeshes());
     CountWires(container.GetWires());
     CountMeshes(container.GetDWMeshes());
@@ -71,7 +55,7 @@ void VisualizationCount<Derived, Row>::CountVizContainers(const std::map<int, ZO
 template <class Derived, class Row>
 void VisualizationCount<Derived, Row>::CountVizPMIContainers(
     const std::map<int, ZOLVizCore::VizPMIContainer*>& containers) {
-  detail::ForEachCountedContainer(containers, refid_, [this](const ZOLVizCore::VizPMIContainer& container) {
+  detail::ForEachCountedContainer(containers, this->Argument(), [this](const ZOLVizCore::VizPMIContainer& container) {
     CountPMIs(container.GetVizPMIs());
     CountMeshes(container.GetVizMRBDWMeshes());
     CountWires(container.GetVizMRBDWWires());

@@ -1,11 +1,9 @@
 #include "commands/document/VisualizationCounts.h"
 
-#include "commands/document/VisualizationCountMembers.h"
-
 namespace Tarv::Qex {
 
 void GetVisualizationReportRow::Build(const VisualizationCounters& counters, int referenceId,
-                                      const VizBridgeZolQex::VizProductStructure& productStructure, Result& result) {
+                                      const VizBridgeZolQex::VizProductStructure& productStructure, Value& result) {
   result = L"VisuData Report : Product Structure : " + productStructure.GetProductName() + L" - Reference " +
            std::to_wstring(referenceId) + L"\n";
   ForEachVisualizationCount(counters, [&result](const wchar_t* label, int count) {
@@ -14,11 +12,8 @@ void GetVisualizationReportRow::Build(const VisualizationCounters& counters, int
 }
 
 void GetVisualizationStatisticsRow::Build(const VisualizationCounters& counters, int,
-                                          const VizBridgeZolQex::VizProductStructure&, Result& result) {
+                                          const VizBridgeZolQex::VizProductStructure&, Value& result) {
   ForEachVisualizationCount(counters, [&result](const wchar_t*, int count) { result.push_back(count); });
 }
-
-QEX_DEFINE_FAMILY_INSTANCE(GetVisualizationReport, VisualizationCount, GetVisualizationReportRow)
-QEX_DEFINE_FAMILY_INSTANCE(GetVisualizationStatistics, VisualizationCount, GetVisualizationStatisticsRow)
 
 }  // namespace Tarv::Qex

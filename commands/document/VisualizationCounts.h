@@ -2,8 +2,9 @@
 /// The visualization report and statistics: twin commands that count the meshes, wires, PMI,
 /// faces, polygons, triangles, edges and texts of one reference or of all, and differ only in
 /// the form of their result (a text report, a list of eight integers). One template over the
-/// result, one row per command; each command counts on its own counters. The template's members
-/// are defined in VisualizationCountMembers.h and instantiated in VisualizationCounts.cpp.
+/// result, one row per command (RootCommands.def); each command counts on its own counters. The
+/// template's members are defined in VisualizationCountMembers.h and instantiated with the root
+/// module's other family members (commands/RootCommandFamilies.cpp).
 #include <map>
 #include <string>
 #include <vector>
@@ -13,9 +14,8 @@
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
-#include "commands/policy/FamilyCommand.h"
-#include "framework/ExportedCommand.h"
-#include "framework/QEXCommandBase.h"
+#include "commands/document/ReferenceIdArgument.h"
+#include "framework/FamilyCommand.h"
 
 namespace Tarv::Qex {
 
@@ -35,14 +35,12 @@ struct VisualizationCounters {
 /// Counts the visualization and PMI containers whose map key is "refid" (every container for a
 /// negative "refid"), then hands the counters to the row's Build. Every list counts all its
 /// entries, null ones included; only non-null entries are counted into. The counters start at
-/// zero with the command and are never reset.
+/// zero with the command and are never reset. A family template (framework/FamilyCommand.h)
+/// with a state of its own: the counters.
 template <class Derived, class Row>
-class VisualizationCount : public QEXCommandBase {
+class VisualizationCount : public FamilyCommand<Derived, Row> {
  public:
   ~VisualizationCount() override;
-
-  QEX_EXPORTED_PROPERTY(VisualizationCount, int, ReferenceId, refid_) = -1;
-  QEX_EXPORTED_PROPERTY(VisualizationCount, typename Row::Result, ReturnValue, returnValue_){};
 
  protected:
   VisualizationCount();
@@ -58,7 +56,6 @@ class VisualizationCount : public QEXCommandBase {
   void CountTexts(const std::vector<ZOLVizCore::VizText*>& texts);
 
  private:
-  void RegisterReflectionInfo();
   void RunImpl() override;
 
   VisualizationCounters counters_;
@@ -78,37 +75,43 @@ void ForEachVisualizationCount(const VisualizationCounters& counters, Use&& use)
   use(L"Text", counters.texts);
 }
 
+/// What the rows share: the argument "refid", every reference unless given.
+struct VisualizationCountRow {
+  using Argument = ReferenceIdArgument;
+  static int ArgumentDefault() { return -1; }
+};
+
 /// "GetVizDataReport": a header line and one tab-led line per count; each run replaces the text.
-struct GetVisualizationReportRow {
-  using Result = std::wstring;
-  using ResultType = ZOLCommandsNamespace::WStringType;
-  static constexpr const char* kScriptName = "GetVizDataReport";
-  static constexpr const wchar_t* kDescription = L"Returns a report of the imported Visual Data of the Product Structure.";
-  static constexpr const wchar_t* kReferenceIdDescription =
-      L"The Reference ID; if not specified, returns information from all References in the Product Structure.";
-  static constexpr const wchar_t* kResultDescription = L"A text report.";
+struct GetVisualizationReportRow : VisualizationCountRow {
+  using Value = std::wstring;
+  using ValueType = ZOLCommandsNamespace::WStringType;
+  static constexpr FamilyTexts kTexts{"GetVizDataReport",
+                                      L"Returns a report of the imported Visual Data of the Product Structure.",
+                                      L"A text report."};
+  static constexpr ArgumentTexts kArgument{
+      "refid",
+      L"The Reference ID; if not specified, returns information from all References in the Product Structure.",
+      nullptr, CommandBase::Optional, true};
   static void Build(const VisualizationCounters& counters, int referenceId,
-                    const VizBridgeZolQex::VizProductStructure& productStructure, Result& result);
+                    const VizBridgeZolQex::VizProductStructure& productStructure, Value& result);
 };
 
 /// "GetVizDataStatistics": the eight counts appended to the list.
-struct GetVisualizationStatisticsRow {
-  using Result = std::vector<int>;
-  using ResultType = ZOLCommandsNamespace::VectorOfIntType;
-  static constexpr const char* kScriptName = "GetVizDataStatistics";
-  static constexpr const wchar_t* kDescription =
+struct GetVisualizationStatisticsRow : VisualizationCountRow {
+  using Value = std::vector<int>;
+  using ValueType = ZOLCommandsNamespace::VectorOfIntType;
+  static constexpr FamilyTexts kTexts{
+      "GetVizDataStatistics",
       L"Returns Visual Data information such as the number of meshes, wires, PMI, faces, polygons, triangles, edges, "
-      L"and text that was imported in the Product Structure.";
-  static constexpr const wchar_t* kReferenceIdDescription =
-      L"The Reference ID; if not specified, returns information for all References in the Product Structure.";
-  static constexpr const wchar_t* kResultDescription =
+      L"and text that was imported in the Product Structure.",
       L"A list containing the number of meshes, wires, PMI, faces, polygons, triangles, edges, and text of the "
-      L"specified Reference or Product Structure.";
+      L"specified Reference or Product Structure."};
+  static constexpr ArgumentTexts kArgument{
+      "refid",
+      L"The Reference ID; if not specified, returns information for all References in the Product Structure.",
+      nullptr, CommandBase::Optional, true};
   static void Build(const VisualizationCounters& counters, int referenceId,
-                    const VizBridgeZolQex::VizProductStructure& productStructure, Result& result);
+                    const VizBridgeZolQex::VizProductStructure& productStructure, Value& result);
 };
-
-QEX_OUT_OF_LINE_FAMILY_COMMAND(GetVisualizationReport, VisualizationCount, GetVisualizationReportRow);
-QEX_OUT_OF_LINE_FAMILY_COMMAND(GetVisualizationStatistics, VisualizationCount, GetVisualizationStatisticsRow);
 
 }  // namespace Tarv::Qex

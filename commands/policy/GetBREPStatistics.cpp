@@ -8,6 +8,7 @@
 #include "TarvQex/QEXContent.h"
 #include "ZOLVizQex/VizModelerServices.h"
 #include "ZOLVizQex/VizProductStructure.h"
+#include "framework/ContentAccess.h"
 
 namespace Tarv::Qex {
 
@@ -27,17 +28,16 @@ void GetBREPStatistics::RegisterReflectionInfo() {
 }
 
 void GetBREPStatistics::RunImpl() {
-  QEXContent* content = GetQEXContent();
-  if (!content) throw std::runtime_error("QEXContent not found.");
-  if (!content->GetModelerServices()) throw std::runtime_error("No modeler services");
-  const VizBridgeZolQex::VizModelerServices* services = content->GetModelerServices();
-  const VizBridgeZolQex::VizProductStructure* productStructure = GetVizProductStructure();
+  const QEXContent& content = RequireQEXContent();
+  const VizBridgeZolQex::VizModelerServices* services = content.GetModelerServices();
+  if (!services) throw std::runtime_error("No modeler services");
+  const VizBridgeZolQex::VizProductStructure& productStructure = RequireProductStructure(content);
 
   // The services add each part's numbers to counters that start from zero; the command adds
   // those to its totals itself, so that a total that an int cannot hold is refused by name
   // instead of overflowing. A negative refid selects every reference.
   int* const totals[4] = {&bodyCount_, &faceCount_, &edgeCount_, &vertexCount_};
-  for (const auto& [referenceId, part] : productStructure->GetAllVizPartContainers()) {
+  for (const auto& [referenceId, part] : productStructure.GetAllVizPartContainers()) {
     if (!part) continue;
     if (refid_ >= 0 && referenceId != refid_) continue;
     int counts[4] = {0, 0, 0, 0};

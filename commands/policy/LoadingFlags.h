@@ -19,4 +19,8 @@ struct FlattenAssembliesFlag {
   static void Write(bool on);
 };
 
+/// What "SetFlattenAssemblies" does after the write: prints "PMI Import has been disabled." on
+/// every run that turns flattening on.
+void NoticeFlatteningTurnedOn(bool on);
+
 }  // namespace Tarv::Qex

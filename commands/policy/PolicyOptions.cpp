@@ -1,8 +1,7 @@
 #include "commands/policy/PolicyOptions.h"
 
-#include "TarvCore/ASession.h"
 #include "TarvCore/MessageType.h"
-#include "TarvCore/SessionMgr.h"
+#include "framework/ContentAccess.h"
 #include "framework/MessageException.h"
 
 namespace Tarv::Qex {
@@ -18,8 +17,7 @@ void RequireAccepted(bool accepted) {
 }
 
 void PrintSessionNotice(const std::wstring& text) {
-  TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
-  if (session) session->PrintMessage(text, TarvCore::MESSAGE_INFORMATION);
+  if (TarvCore::ASession* session = FindCurrentSession()) session->PrintMessage(text, TarvCore::MESSAGE_INFORMATION);
 }
 
 }  // namespace Tarv::Qex

@@ -1,7 +1,7 @@
 #include "commands/policy/SetOpenAsQEX.h"
 
 #include "commands/policy/LoadingFlags.h"
-#include "commands/policy/SessionRequirement.h"
+#include "framework/ContentAccess.h"
 
 namespace Tarv::Qex {
 

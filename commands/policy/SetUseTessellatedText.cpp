@@ -1,7 +1,7 @@
 #include "commands/policy/SetUseTessellatedText.h"
 
 #include "commands/policy/LoadingFlags.h"
-#include "commands/policy/SessionRequirement.h"
+#include "framework/ContentAccess.h"
 
 namespace Tarv::Qex {
 

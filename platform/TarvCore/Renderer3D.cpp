@@ -1,9 +1,20 @@
 #include "TarvCore/Renderer3D.h"
 
+#include "TarvCore/AContent.h"
+#include "TarvCore/Document.h"
 #include "TarvCore/LogText.h"
-#include "TarvQex/ShownElements.h"
 
 namespace TarvCore {
+
+namespace {
+
+/// What the shown document's QEX content answers, or null.
+const AContent* ShownContent(const Document* document)
+{
+    return document != nullptr ? document->GetContent(ContentType::QEX) : nullptr;
+}
+
+} // namespace
 
 Renderer3D::Renderer3D(SharedCallLog log, const Document* document)
     : m_log(log ? std::move(log) : std::make_shared<CallLog>()), m_document(document)
@@ -15,8 +26,10 @@ bool Renderer3D::EntityToRenderId(const ZOLVizCore::EntityId& entity, ZOLVizCore
 {
     m_log->Add("Renderer3D::EntityToRenderId(" + detail::IdText(entity) + ")");
     const auto found = m_entities.find(entity);
-    if (found == m_entities.end())
-        return m_document != nullptr && Tarv::Qex::FindRenderIdOfEntity(*m_document, entity, renderId);
+    if (found == m_entities.end()) {
+        const AContent* content = ShownContent(m_document);
+        return content != nullptr && content->FindRenderIdOfEntity(entity, renderId);
+    }
     renderId = found->second;
     return true;
 }
@@ -33,7 +46,8 @@ bool Renderer3D::GetRelatedRenderIds(const ZOLVizCore::RenderId& renderId, std::
     }
     if (!renderId.IsValid())
         return false;
-    if (m_document != nullptr && Tarv::Qex::FindRelatedRenderIds(*m_document, renderId, related))
+    const AContent* content = ShownContent(m_document);
+    if (content != nullptr && content->FindRelatedRenderIds(renderId, related))
         return true;
     related.assign(1, renderId);
     return true;
@@ -46,7 +60,8 @@ std::wstring Renderer3D::GetTooltip(const ZOLVizCore::RenderId& renderId)
     if (found != m_tooltips.end())
         return found->second;
     std::wstring shown;
-    if (m_document != nullptr && Tarv::Qex::FindTooltip(*m_document, renderId, shown))
+    const AContent* content = ShownContent(m_document);
+    if (content != nullptr && content->FindTooltip(renderId, shown))
         return shown;
     return L"RenderId " + (renderId.IsValid() ? std::to_wstring(renderId.GetValue()) : std::wstring(L"-"));
 }

@@ -3,7 +3,6 @@
 #include "TarvCore/AContentLoader.h"
 #include "TarvCore/FilePath.h"
 #include "TarvCore/Session.h"
-#include "TarvQex/QexDocumentLoader.h"
 
 #include <filesystem>
 #include <system_error>
@@ -20,8 +19,6 @@ SessionMgr::SessionMgr()
 {
     std::error_code error;
     m_inputDirectory = WideFromPath(std::filesystem::current_path(error));
-    // The QEX plug-in's document loader is part of the host's set-up.
-    RegisterContentLoader(std::make_unique<Tarv::Qex::QexDocumentLoader>());
 }
 
 SessionMgr::~SessionMgr()

@@ -1,5 +1,6 @@
 #include "TarvQex/QEXContent.h"
 
+#include "TarvQex/ShownElements.h"
 #include "TarvQex/VisualPicker.h"
 #include "ZOLVizQex/VizModelerServices.h"
 #include "ZOLVizQex/VizProductStructure.h"
@@ -11,6 +12,22 @@ QEXContent::QEXContent() = default;
 QEXContent::~QEXContent() = default;
 
 TarvCore::ContentType QEXContent::GetContentType() const { return TarvCore::ContentType(TarvCore::ContentType::QEX); }
+
+bool QEXContent::FindRenderIdOfEntity(const ZOLVizCore::EntityId& entity, ZOLVizCore::RenderId& renderId) const
+{
+    return m_productStructure != nullptr && Tarv::Qex::FindRenderIdOfEntity(*m_productStructure, entity, renderId);
+}
+
+bool QEXContent::FindRelatedRenderIds(const ZOLVizCore::RenderId& renderId,
+                                      std::vector<ZOLVizCore::RenderId>& related) const
+{
+    return m_productStructure != nullptr && Tarv::Qex::FindRelatedRenderIds(*m_productStructure, renderId, related);
+}
+
+bool QEXContent::FindTooltip(const ZOLVizCore::RenderId& renderId, std::wstring& tooltip) const
+{
+    return m_productStructure != nullptr && Tarv::Qex::FindTooltip(*m_productStructure, renderId, tooltip);
+}
 
 VizBridgeZolQex::VizProductStructure* QEXContent::GetProductStructure() const { return m_productStructure.get(); }
 VizBridgeZolQex::VizModelerServices* QEXContent::GetModelerServices() const { return m_services.get(); }

@@ -27,6 +27,12 @@ public:
 
     TarvCore::ContentType GetContentType() const override; ///< QEX
 
+    /// What the current product structure shows (ShownElements.h); nothing without one.
+    bool FindRenderIdOfEntity(const ZOLVizCore::EntityId& entity, ZOLVizCore::RenderId& renderId) const override;
+    bool FindRelatedRenderIds(const ZOLVizCore::RenderId& renderId,
+                              std::vector<ZOLVizCore::RenderId>& related) const override;
+    bool FindTooltip(const ZOLVizCore::RenderId& renderId, std::wstring& tooltip) const override;
+
     /// The current product structure, or null.
     VizBridgeZolQex::VizProductStructure* GetProductStructure() const;
     /// The modeler services, or null.

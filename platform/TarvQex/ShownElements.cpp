@@ -1,7 +1,5 @@
 #include "TarvQex/ShownElements.h"
 
-#include "TarvCore/Document.h"
-#include "TarvQex/QEXContent.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
@@ -9,12 +7,6 @@
 namespace Tarv::Qex {
 
 namespace {
-
-const VizBridgeZolQex::VizProductStructure* CurrentStructure(const TarvCore::Document& document)
-{
-    const auto* content = dynamic_cast<const QEXContent*>(document.GetContent(TarvCore::ContentType::QEX));
-    return content != nullptr ? content->GetProductStructure() : nullptr;
-}
 
 /// A shown element and the PMI container that lists it (null for the geometry of a
 /// visualization container).
@@ -25,11 +17,8 @@ struct Shown {
 
 /// The first shown element, in the documented order, for which `matches` holds.
 template <class Matches>
-Shown FindShown(const TarvCore::Document& document, Matches&& matches)
+Shown FindShown(const VizBridgeZolQex::VizProductStructure& ps, Matches&& matches)
 {
-    const VizBridgeZolQex::VizProductStructure* ps = CurrentStructure(document);
-    if (ps == nullptr)
-        return {};
     Shown found;
     auto search = [&](const auto& elements, const ZOLVizCore::VizPMIContainer* owner) {
         for (const ZOLVizCore::VizElement* element : elements)
@@ -39,7 +28,7 @@ Shown FindShown(const TarvCore::Document& document, Matches&& matches)
             }
         return false;
     };
-    for (const auto& keyed : ps->GetAllVizContainers()) {
+    for (const auto& keyed : ps.GetAllVizContainers()) {
         const ZOLVizCore::VizContainer* c = keyed.second;
         if (c != nullptr
             && (search(c->GetMeshes(), nullptr) || search(c->GetDWMeshes(), nullptr) || search(c->GetWires(), nullptr)
@@ -47,7 +36,7 @@ Shown FindShown(const TarvCore::Document& document, Matches&& matches)
                 || search(c->GetDWPointSets(), nullptr)))
             return found;
     }
-    for (const auto& keyed : ps->GetAllVizPMIContainers()) {
+    for (const auto& keyed : ps.GetAllVizPMIContainers()) {
         const ZOLVizCore::VizPMIContainer* c = keyed.second;
         if (c != nullptr
             && (search(c->GetVizPMIs(), c) || search(c->GetCaptures(), c) || search(c->GetViews(), c)
@@ -57,9 +46,9 @@ Shown FindShown(const TarvCore::Document& document, Matches&& matches)
     return {};
 }
 
-Shown FindShownByRenderId(const TarvCore::Document& document, const ZOLVizCore::RenderId& renderId)
+Shown FindShownByRenderId(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::RenderId& renderId)
 {
-    return FindShown(document, [&renderId](const ZOLVizCore::VizElement& element) {
+    return FindShown(ps, [&renderId](const ZOLVizCore::VizElement& element) {
         ZOLVizCore::RenderId own;
         return element.Get3DRenderID(own) && own == renderId;
     });
@@ -67,11 +56,11 @@ Shown FindShownByRenderId(const TarvCore::Document& document, const ZOLVizCore::
 
 } // namespace
 
-bool FindRenderIdOfEntity(const TarvCore::Document& document, const ZOLVizCore::EntityId& entity,
+bool FindRenderIdOfEntity(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::EntityId& entity,
                           ZOLVizCore::RenderId& renderId)
 {
     ZOLVizCore::RenderId found;
-    const Shown shown = FindShown(document, [&](const ZOLVizCore::VizElement& element) {
+    const Shown shown = FindShown(ps, [&](const ZOLVizCore::VizElement& element) {
         ZOLVizCore::EntityId own;
         return element.GetEntityID(own) && own == entity && element.Get3DRenderID(found);
     });
@@ -81,10 +70,10 @@ bool FindRenderIdOfEntity(const TarvCore::Document& document, const ZOLVizCore::
     return true;
 }
 
-bool FindRelatedRenderIds(const TarvCore::Document& document, const ZOLVizCore::RenderId& renderId,
+bool FindRelatedRenderIds(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::RenderId& renderId,
                           std::vector<ZOLVizCore::RenderId>& related)
 {
-    const Shown shown = FindShownByRenderId(document, renderId);
+    const Shown shown = FindShownByRenderId(ps, renderId);
     const auto* collection = dynamic_cast<const ZOLVizCore::VizPMICollection*>(shown.element);
     if (collection == nullptr || shown.pmiContainer == nullptr)
         return false;
@@ -97,9 +86,10 @@ bool FindRelatedRenderIds(const TarvCore::Document& document, const ZOLVizCore::
     return true;
 }
 
-bool FindTooltip(const TarvCore::Document& document, const ZOLVizCore::RenderId& renderId, std::wstring& tooltip)
+bool FindTooltip(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::RenderId& renderId,
+                 std::wstring& tooltip)
 {
-    const auto* pmi = dynamic_cast<const ZOLVizCore::VizPMI*>(FindShownByRenderId(document, renderId).element);
+    const auto* pmi = dynamic_cast<const ZOLVizCore::VizPMI*>(FindShownByRenderId(ps, renderId).element);
     if (pmi == nullptr)
         return false;
     const std::wstring kind = pmi->GetPMIType();

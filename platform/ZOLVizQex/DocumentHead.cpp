@@ -4,33 +4,6 @@
 
 namespace VizBridgeZolQex::detail {
 
-namespace {
-
-ReferenceRows ReadReferences(const ObjectReader& top, Path& path)
-{
-    ReferenceRows rows;
-    const Json* references = top.Array("references");
-    if (references == nullptr)
-        return rows;
-    PathScope inReferences(path, std::string("references"));
-    for (std::size_t i = 0; i < references->size(); ++i) {
-        PathScope inItem(path, i);
-        const ObjectReader r((*references)[i], path, {"id", "name", "part", "visualization", "pmi", "partData"});
-        const std::uint64_t id = r.RequiredUnsigned("id");
-        ReferenceRow row;
-        row.name = r.String("name");
-        row.part = r.Bool("part", false);
-        row.visualization = r.OptionalInt("visualization");
-        row.pmi = r.OptionalInt("pmi");
-        row.partData = r.OptionalInt("partData");
-        if (!rows.emplace(id, std::move(row)).second)
-            path.FailAt("id", "duplicate reference " + std::to_string(id));
-    }
-    return rows;
-}
-
-} // namespace
-
 DocumentHead ReadDocumentHead(const Json& document, const std::wstring& sourceName)
 {
     Path path;
@@ -65,13 +38,6 @@ DocumentHead ReadDocumentHead(const Json& document, const std::wstring& sourceNa
     }
     head.references = ReadReferences(top, path);
     return head;
-}
-
-const ReferenceRow& RowOf(const ReferenceRows& references, std::uint64_t id)
-{
-    static const ReferenceRow kNoRow;
-    const auto found = references.find(id);
-    return found != references.end() ? found->second : kNoRow;
 }
 
 } // namespace VizBridgeZolQex::detail

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -68,6 +69,11 @@ std::optional<std::int64_t> SignedOf(const Json& value);
 std::optional<std::uint64_t> UnsignedOf(const Json& value);
 /// A number whose magnitude is at most `limit` (never infinite), or nothing.
 std::optional<double> FiniteOf(const Json& value, double limit);
+/// The largest magnitudes of the float and the double fields.
+inline constexpr double kFloatLimit = std::numeric_limits<float>::max();
+inline constexpr double kDoubleLimit = std::numeric_limits<double>::max();
+/// What a float field expected: a number, or one that a float can hold.
+std::string FloatExpected(const Json& value);
 
 /// Something that can say where in the document the reader is.
 class Location {

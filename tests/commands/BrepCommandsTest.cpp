@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PolicyTestSupport.h"
+#include "support/QexCommandCall.h"
 #include "ZOLVizQex/VizModelerServices.h"
 #include "ZOLVizQex/VizPartContainer.h"
 #include "support/ProductStructureBuilder.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace policytest;
+using namespace support;
 using Numbers = std::vector<int>;
 
 /// Modeler services that remember the reference ID of every part they are asked about.
@@ -31,7 +31,7 @@ class RecordingModelerServices : public VizBridgeZolQex::VizModelerServices {
   std::vector<int>& visited_;
 };
 
-class BrepCommands : public PolicyCommandTest {
+class BrepCommands : public CommandTest {
  protected:
   std::shared_ptr<WeakValue> Statistics() { return Call("QEX", "GetBREPStatistics"); }
   std::shared_ptr<WeakValue> Statistics(int refid) { return Call("QEX", "GetBREPStatistics", {Number(refid)}); }
@@ -42,9 +42,8 @@ class BrepCommands : public PolicyCommandTest {
     session_->Content()->SetModelerServices(std::make_unique<RecordingModelerServices>(visited_));
   }
   std::string RuntimeFailure(const char* command) {
-    const Failure failure = FailureOf([&] { Call("QEX", command); });
-    EXPECT_TRUE(failure.runtimeError) << command << ": " << failure.message;
-    return failure.message;
+    SCOPED_TRACE(command);
+    return MessageOf(Failure::Runtime, [&] { Call("QEX", command); });
   }
 
   std::vector<int> visited_;
@@ -100,9 +99,8 @@ TEST_F(BrepCommands, AnUnreadablePartStopsTheWalk) {
   builder.BRep(1, 1, 6, 12, 8).PartContainer(2);  // part 2 has no B-rep
   builder.BRep(3, 1, 6, 12, 8);
   Open(builder);
-  const Failure failure = FailureOf([&] { Statistics(); });
-  EXPECT_TRUE(failure.runtimeError);
-  EXPECT_EQ(failure.message, "GetBREPStatistics failed to get a PART/Container");
+  EXPECT_EQ(Thrown([&] { Statistics(); }),
+            Expected(Failure::Runtime, "GetBREPStatistics failed to get a PART/Container"));
   EXPECT_EQ(visited_, (std::vector<int>{1, 2}));
   EXPECT_EQ(AsNumbers(Statistics(3)), (Numbers{1, 6, 12, 8}));
 }

@@ -8,6 +8,7 @@
 
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
+#include "support/MissingProductStructure.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
@@ -117,21 +118,10 @@ TEST(DocumentQueries, ARunReplacesTheFormerResult) {
 
 TEST(DocumentQueries, FailWithoutAProductStructure) {
   support::QexCommandCall call;
-  const struct {
-    support::QexContentKind content;
-    const char* message;
-  } rows[] = {
-      {support::QexContentKind::None, "QEXContent not found."},
-      {support::QexContentKind::Foreign, "QEXContent not found."},
-      {support::QexContentKind::WithoutProductStructure, "QEXContent does not have a valid Product Structure."},
-  };
-  for (const auto& row : rows) {
-    support::ScopedSession session(row.content);
-    for (const char* script : kAllCommands) {
-      SCOPED_TRACE(std::string(script) + ": " + row.message);
-      EXPECT_EQ(Thrown([&] { call(script); }), Expected(Failure::Runtime, row.message));
-    }
-  }
+  support::ForEachMissingProductStructure([&](const std::string& message) {
+    for (const char* script : kAllCommands)
+      EXPECT_EQ(Thrown([&] { call(script); }), Expected(Failure::Runtime, message)) << script;
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/VizTransf.h"
+#include "support/MissingProductStructure.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
@@ -183,21 +184,12 @@ TEST_F(InstanceQueries, EveryQueryRefusesAHolderOfAnotherDocumentBeforeOneWithou
 
 TEST(InstanceQueriesWithoutProductStructure, FailBeforeTheHolderIsLookedAt) {
   support::QexCommandCall call;
-  const struct {
-    support::QexContentKind content;
-    const char* message;
-  } rows[] = {
-      {support::QexContentKind::None, "QEXContent not found."},
-      {support::QexContentKind::WithoutProductStructure, "QEXContent does not have a valid Product Structure."},
-  };
-  for (const auto& row : rows) {
-    support::ScopedSession session(row.content);
-    for (const char* script : kAllQueries) {
-      SCOPED_TRACE(std::string(script) + ": " + row.message);
+  support::ForEachMissingProductStructure([&](const std::string& message) {
+    for (const char* script : kAllQueries)
       EXPECT_EQ(Thrown([&] { call(script, {{VizInstanceType::CreateWeakValue(VizInstanceHolder())}, {}}); }),
-                Expected(Failure::Runtime, row.message));
-    }
-  }
+                Expected(Failure::Runtime, message))
+          << script;
+  });
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "PolicyTestSupport.h"
+#include "support/QexCommandCall.h"
+#include "support/ScopedOptions.h"
 #include "TarvCore/PluginManager.h"
 #include "TarvCore/Settings.h"
 #include "TarvQex/QEXPluginOptions.h"
@@ -16,14 +17,14 @@
 
 namespace {
 
-using namespace policytest;
+using namespace support;
 using Tarv::Qex::QEXPluginOptions;
 
 TarvCore::Settings& Settings() { return *TarvCore::Settings::Current(); }
 
 using support::WarningCapture;
 
-class LoadingOptions : public PolicyCommandTest {
+class LoadingOptions : public CommandTest {
  protected:
   const std::vector<std::pair<std::wstring, TarvCore::MessageType>>& Messages() const {
     return session_->Session().GetMessages();
@@ -64,11 +65,10 @@ TEST_F(LoadingOptions, WithoutASessionTheSessionBoundSettersChangeAndLogNothing)
   Settings().tessellatedText = true;
   for (const char* command : {"SetOpenAsQEX", "SetProductStructureMode", "setUseTessellatedText"}) {
     SCOPED_TRACE(command);
-    const Failure failure = FailureOf([&] { Call("QEX", command, {Flag(true)}); });
-    EXPECT_TRUE(failure.runtimeError);
-    EXPECT_EQ(failure.message, "Could not get current session.");
-    const Failure off = FailureOf([&] { Call("QEX", command, {Flag(false)}); });
-    EXPECT_EQ(off.message, "Could not get current session.");
+    EXPECT_EQ(Thrown([&] { Call("QEX", command, {Flag(true)}); }),
+              Expected(Failure::Runtime, "Could not get current session."));
+    EXPECT_EQ(Thrown([&] { Call("QEX", command, {Flag(false)}); }),
+              Expected(Failure::Runtime, "Could not get current session."));
   }
   EXPECT_FALSE(Settings().openAsQEX);
   EXPECT_TRUE(Settings().tessellatedText);
@@ -123,11 +123,12 @@ TEST_F(LoadingOptions, FlatteningWithoutASessionIsStoredSilently) {
 }
 
 TEST_F(LoadingOptions, FlatteningRefusesWithoutTheSingleton) {
-  QEXPluginOptions::SetAvailable(false);
-  EXPECT_EQ(PlainFailure("QEX", "SetFlattenAssemblies", {Flag(true)}), "unable to set 3D Qexlink policy");
-  EXPECT_EQ(PlainFailure("QEX", "GetFlattenAssemblies"), "unable to set 3D Qexlink policy");
-  EXPECT_TRUE(Messages().empty());
-  QEXPluginOptions::SetAvailable(true);
+  {
+    ScopedOptionsUnavailable unavailable;
+    EXPECT_EQ(PlainFailure("QEX", "SetFlattenAssemblies", {Flag(true)}), "unable to set 3D Qexlink policy");
+    EXPECT_EQ(PlainFailure("QEX", "GetFlattenAssemblies"), "unable to set 3D Qexlink policy");
+    EXPECT_TRUE(Messages().empty());
+  }
   EXPECT_FALSE(QEXPluginOptions::Instance()->GetFlattenAssemblies());
 }
 
@@ -142,7 +143,7 @@ void AddPlugin(const std::string& componentName, bool component = true) {
       std::make_unique<TarvCore::PluginFactory>(TarvCore::PluginInfo("plug-in", component, componentName)));
 }
 
-class Processors : public PolicyCommandTest {
+class Processors : public CommandTest {
  protected:
   std::wstring SetProcessors(int count) { return AsText(Call("QEX", "SetProcessors", {Number(count)})); }
 };

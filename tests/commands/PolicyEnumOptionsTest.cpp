@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "PolicyTestSupport.h"
+#include "support/QexCommandCall.h"
+#include "support/ScopedOptions.h"
 #include "TarvQex/QEXPluginOptions.h"
 
 namespace {
 
-using namespace policytest;
+using namespace support;
 using Tarv::Qex::QEXPluginOptions;
 
 QEXPluginOptions& Options() { return *QEXPluginOptions::Instance(); }
@@ -77,7 +78,7 @@ std::wstring Lower(std::wstring text) {
   return text;
 }
 
-class EnumOptionCommands : public PolicyCommandTest {};
+class EnumOptionCommands : public CommandTest {};
 
 TEST_F(EnumOptionCommands, EachNameSetsTheValueOfItsPlaceInTheTableAndReadsBack) {
   for (const auto& row : Rows()) {
@@ -137,13 +138,12 @@ TEST_F(EnumOptionCommands, ParasolidReleasesMapToTheirNumberLessTen) {
 TEST_F(EnumOptionCommands, ASetterThatTheLibraryRefusesChangesNothing) {
   for (const auto& row : Rows()) {
     SCOPED_TRACE(std::string(row.module) + " " + row.setter);
-    QEXPluginOptions::SetRefusalRule([](const std::string&, const std::wstring&) { return true; });
+    ScopedRefusalRule refusal([](const std::string&, const std::wstring&) { return true; });
     const std::wstring before = PolicyText();
     const int value = row.read();
     EXPECT_EQ(PlainFailure(row.module, row.setter, {Text(row.names[2])}), "option not supported in current context");
     EXPECT_EQ(row.read(), value);
     EXPECT_EQ(PolicyText(), before);
-    QEXPluginOptions::SetRefusalRule(nullptr);
   }
 }
 

@@ -4,19 +4,19 @@
 #include <utility>
 #include <vector>
 
-#include "PolicyTestSupport.h"
+#include "support/QexCommandCall.h"
 #include "TarvCore/MessageType.h"
 #include "TarvQex/QEXPluginOptions.h"
 #include "support/ScopedSession.h"
 
 namespace {
 
-using namespace policytest;
+using namespace support;
 using Tarv::Qex::QEXPluginOptions;
 
 QEXPluginOptions& Options() { return *QEXPluginOptions::Instance(); }
 
-class ExportUnitsInDWKContext : public PolicyCommandTest {
+class ExportUnitsInDWKContext : public CommandTest {
  protected:
   void SetUp() override { Options().SetModelerName("DWK"); }
 };
@@ -74,7 +74,7 @@ const VersionFormat kVersionFormats[] = {
      L"XDWK Dell"},
 };
 
-class ExportVersionNotices : public PolicyCommandTest {
+class ExportVersionNotices : public CommandTest {
  protected:
   std::vector<std::pair<std::wstring, TarvCore::MessageType>> Messages() const { return session_.Session().GetMessages(); }
   support::ScopedSession session_;

@@ -2,12 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "PolicyTestSupport.h"
+#include "support/QexCommandCall.h"
+#include "support/ScopedOptions.h"
 #include "TarvQex/QEXPluginOptions.h"
 
 namespace {
 
-using namespace policytest;
+using namespace support;
 using Tarv::Qex::QEXPluginOptions;
 
 constexpr const char* kVorelV5 = "QEX.Policy.Import.VorelV5";
@@ -20,7 +21,7 @@ const char* const kPathModules[] = {
     "QEX.Policy.Import.NXdirect",  "QEX.Policy.Import.SolidEdge",       "QEX.Policy.Import.SolidEdgeDirect",
     "QEX.Policy.Import.Karvex",    "QEX.Policy.Import.KarvexDirect"};
 
-class ImportOptionCommands : public PolicyCommandTest {};
+class ImportOptionCommands : public CommandTest {};
 
 TEST_F(ImportOptionCommands, VorelV5FlagsAreSetAndReadBack) {
   for (int i = 0; i < 3; ++i) {
@@ -37,10 +38,9 @@ TEST_F(ImportOptionCommands, AVorelV5FlagSetterReturnsTheLibrarysAnswer) {
     SCOPED_TRACE(kFlagSetters[i]);
     const bool before = AsFlag(Call(kVorelV5, kFlagGetters[i]));
     const std::string option = kFlagOptions[i];
-    QEXPluginOptions::SetRefusalRule([option](const std::string& name, const std::wstring&) { return name == option; });
+    ScopedRefusalRule refusal([option](const std::string& name, const std::wstring&) { return name == option; });
     EXPECT_FALSE(AsFlag(Call(kVorelV5, kFlagSetters[i], {Flag(!before)})));
     EXPECT_EQ(AsFlag(Call(kVorelV5, kFlagGetters[i])), before);
-    QEXPluginOptions::SetRefusalRule(nullptr);
   }
 }
 
@@ -67,7 +67,7 @@ TEST_F(ImportOptionCommands, SetPathsWithoutArgumentPassesTheEmptyText) {
 }
 
 TEST_F(ImportOptionCommands, SetPathsAnswersTrueEvenWhenTheLibraryRefuses) {
-  QEXPluginOptions::SetRefusalRule([](const std::string&, const std::wstring&) { return true; });
+  ScopedRefusalRule refusal([](const std::string&, const std::wstring&) { return true; });
   for (const char* module : kPathModules) {
     SCOPED_TRACE(module);
     EXPECT_TRUE(AsFlag(Call(module, "SetPaths", {Text(L"F:/x")})));
@@ -76,17 +76,18 @@ TEST_F(ImportOptionCommands, SetPathsAnswersTrueEvenWhenTheLibraryRefuses) {
 }
 
 TEST_F(ImportOptionCommands, AllTwentyTwoRefuseWithoutTheSingleton) {
-  QEXPluginOptions::SetAvailable(false);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(PlainFailure(kVorelV5, kFlagSetters[i], {Flag(true)}), "unable to set 3D Qexlink policy");
-    EXPECT_EQ(PlainFailure(kVorelV5, kFlagGetters[i]), "unable to set 3D Qexlink policy");
+  {
+    ScopedOptionsUnavailable unavailable;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(PlainFailure(kVorelV5, kFlagSetters[i], {Flag(true)}), "unable to set 3D Qexlink policy");
+      EXPECT_EQ(PlainFailure(kVorelV5, kFlagGetters[i]), "unable to set 3D Qexlink policy");
+    }
+    for (const char* module : kPathModules) {
+      SCOPED_TRACE(module);
+      EXPECT_EQ(PlainFailure(module, "SetPaths", {Text(L"G:/y")}), "unable to set 3D Qexlink policy");
+      EXPECT_EQ(PlainFailure(module, "GetPaths"), "unable to set 3D Qexlink policy");
+    }
   }
-  for (const char* module : kPathModules) {
-    SCOPED_TRACE(module);
-    EXPECT_EQ(PlainFailure(module, "SetPaths", {Text(L"G:/y")}), "unable to set 3D Qexlink policy");
-    EXPECT_EQ(PlainFailure(module, "GetPaths"), "unable to set 3D Qexlink policy");
-  }
-  QEXPluginOptions::SetAvailable(true);
   for (const char* module : kPathModules) EXPECT_EQ(AsText(Call(module, "GetPaths")), L"") << module;
 }
 

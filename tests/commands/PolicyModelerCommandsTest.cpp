@@ -2,29 +2,30 @@
 // "SetModelerUnits", "GetModeler", "ShowPolicy" and "ResetPolicy".
 #include <string>
 
-#include "PolicyTestSupport.h"
+#include "support/QexCommandCall.h"
+#include "support/ScopedOptions.h"
 #include "TarvQex/QEXPluginOptions.h"
 
 namespace {
 
-using namespace policytest;
+using namespace support;
 using Tarv::Qex::QEXPluginOptions;
 
 QEXPluginOptions& Options() { return *QEXPluginOptions::Instance(); }
 constexpr const char* kModeler = "QEX.Policy.Modeler.Orlo";
 
-class ModelerCommands : public PolicyCommandTest {};
+class ModelerCommands : public CommandTest {};
 
 TEST_F(ModelerCommands, ModelerUnitsAreRefusedOutsideAnORLOContextBeforeTheNameIsLookedAt) {
   for (const char* modeler : {"DWK", "orlo", "ORLO ", ""}) {
     SCOPED_TRACE(modeler);
-    Options().SetModelerName(modeler);
+    ScopedModelerName name(modeler);
     EXPECT_EQ(PlainFailure(kModeler, "SetModelerUnits", {Text(L"Furlong")}), "option not supported in non ORLO context");
     EXPECT_EQ(PlainFailure(kModeler, "SetModelerUnits", {Text(L"Inch")}), "option not supported in non ORLO context");
     EXPECT_EQ(Options().GetModelerUnits().GetOrlo(), ZOLQexLengthUnit_Millimeter);
     EXPECT_EQ(AsText(Call(kModeler, "GetModelerUnits")), L"Millimeter");
   }
-  Options().SetModelerName("ORLO");
+  ASSERT_EQ(Options().GetModelerName(), "ORLO");
   EXPECT_TRUE(AsFlag(Call(kModeler, "SetModelerUnits", {Text(L"Inch")})));
   EXPECT_EQ(AsText(Call(kModeler, "GetModelerUnits")), L"Inch");
   const std::string refusal = PlainFailure(kModeler, "SetModelerUnits", {Text(L"inch")});
@@ -38,18 +39,16 @@ TEST_F(ModelerCommands, GetModelerReturnsTheLibrarysModelerName) {
 }
 
 TEST_F(ModelerCommands, GetModelerRefusesAnEmptyNameAndAMissingSingleton) {
-  Options().SetModelerName("");
-  Failure failure = FailureOf([&] { Call("QEX", "GetModeler"); });
-  EXPECT_TRUE(failure.runtimeError);
-  EXPECT_EQ(failure.message, "Invalid Configuration");
-  Options().SetModelerName("ORLO");
-  QEXPluginOptions::SetAvailable(false);
-  failure = FailureOf([&] { Call("QEX", "GetModeler"); });
-  EXPECT_TRUE(failure.runtimeError);
-  EXPECT_EQ(failure.message, "Invalid Configuration");
+  {
+    ScopedModelerName empty("");
+    EXPECT_EQ(Thrown([&] { Call("QEX", "GetModeler"); }), Expected(Failure::Runtime, "Invalid Configuration"));
+  }
+  ASSERT_EQ(AsText(Call("QEX", "GetModeler")), L"ORLO");
+  ScopedOptionsUnavailable unavailable;
+  EXPECT_EQ(Thrown([&] { Call("QEX", "GetModeler"); }), Expected(Failure::Runtime, "Invalid Configuration"));
 }
 
-class PolicyWideCommands : public PolicyCommandTest {};
+class PolicyWideCommands : public CommandTest {};
 
 TEST_F(PolicyWideCommands, ShowPolicyReturnsTheLibrarysPolicyText) {
   ASSERT_TRUE(AsFlag(Call("QEX.Policy.Export.Iges", "SetExportUnits", {Text(L"Inch")})));

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "PolicyTestSupport.h"
+#include "support/QexCommandCall.h"
 #include "TarvQex/QEXPluginOptions.h"
 #include "commands/policy/OptionTables.h"
 
 namespace {
 
-using namespace policytest;
+using namespace support;
 using namespace Tarv::Qex;
 
 std::vector<std::string> Names(const EnumInfo& table) {
@@ -18,7 +18,7 @@ std::vector<std::string> Names(const EnumInfo& table) {
   return names;
 }
 
-class ExportVersionLists : public PolicyCommandTest {};
+class ExportVersionLists : public CommandTest {};
 
 TEST_F(ExportVersionLists, ListEveryVersionOfTheirFormatInTableOrder) {
   struct Row {
@@ -60,12 +60,10 @@ TEST(OptionTables, ValuesRunFromZeroInInsertionOrder) {
 }
 
 TEST(OptionTables, AValueWithoutANameIsANewVersion) {
-  const Failure failure = FailureOf([] { EnumValueToName(MakeLengthUnitEnumInfo(), 14); });
-  EXPECT_TRUE(failure.thrown);
-  EXPECT_TRUE(failure.plain);
-  EXPECT_EQ(failure.message, "New version, command needs to be updated");
-  EXPECT_EQ(FailureOf([] { EnumValueToName(MakeExportVersionXDWKEnumInfo(), -1); }).message,
-            "New version, command needs to be updated");
+  EXPECT_EQ(Thrown([] { EnumValueToName(MakeLengthUnitEnumInfo(), 14); }),
+            Expected(Failure::Plain, "New version, command needs to be updated"));
+  EXPECT_EQ(Thrown([] { EnumValueToName(MakeExportVersionXDWKEnumInfo(), -1); }),
+            Expected(Failure::Plain, "New version, command needs to be updated"));
   EXPECT_EQ(EnumValueToName(MakeLengthUnitEnumInfo(), 13), L"Angstrom");
 }
 
@@ -78,8 +76,8 @@ TEST(OptionTables, NamesAreNarrowedToTheirLowBytesAndEndAtAZeroByte) {
   EXPECT_FALSE(FindEnumValue(table, L"Binary").has_value());
   EXPECT_FALSE(FindEnumValue(table, L"").has_value());
   EXPECT_EQ(EnumNameToValue(table, L"Unknown", "head : \n"), 0);
-  EXPECT_EQ(FailureOf([&] { EnumNameToValue(table, L"binaryle", "head : \n"); }).message,
-            "head : \nUnknown\nText\nBinaryLE\n(empty)");
+  EXPECT_EQ(Thrown([&] { EnumNameToValue(table, L"binaryle", "head : \n"); }),
+            Expected(Failure::Plain, "head : \nUnknown\nText\nBinaryLE\n(empty)"));
 }
 
 TEST(OptionTables, TheDefaultNameIsTheFirstEntrysName) {

@@ -1,17 +1,18 @@
 // What the 60 policy and option commands declare: script name, description, properties in
 // registration order (with their texts, types, directions and requirements) and their one
 // argument list, as each module keeps them after registration.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "PolicyTestSupport.h"
+#include "support/QexCommandCall.h"
 #include "commands/policy/PolicyCommands.h"
 #include "module/CommandFactories.h"
 
 namespace {
 
-using namespace policytest;
+using namespace support;
 
 struct Prop {
   const char* name;
@@ -253,14 +254,7 @@ TEST(PolicyReflection, NameArgumentThunksAcceptOnlyTheirOwnCommand) {
   const auto modeler = CreateCommand<SetModelerUnitsOrlo>();
   const auto orloVersion = CreateCommand<SetExportVersionOrlo>();
   const auto xdwkVersion = CreateCommand<SetExportVersionXDWK>();
-  const auto refusal = [](auto call) -> std::string {
-    try {
-      call();
-    } catch (const std::invalid_argument& e) {
-      return e.what();
-    }
-    return "accepted";
-  };
+  const auto refusal = [](const std::function<void()>& call) { return MessageOf(Failure::InvalidArgument, call); };
   EXPECT_EQ(refusal([&] { SetExportUnitsIges::SetUnitsStatic(modeler.get(), L"Inch"); }),
             "invalid command type pointer in set static method");
   EXPECT_EQ(refusal([&] { SetModelerUnitsOrlo::GetUnitsStatic(iges.get()); }),

@@ -12,6 +12,7 @@
 
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
+#include "support/MissingProductStructure.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedPlatformState.h"
@@ -211,13 +212,12 @@ TEST(VisualizationCounts, ACommandsCountersAreNeverReset) {
 TEST(VisualizationCounts, FailWithoutAProductStructure) {
   support::ScopedPlatformState state;
   support::QexCommandCall call;
-  for (const char* command : {"GetVizDataReport", "GetVizDataStatistics"}) {
-    SCOPED_TRACE(command);
-    EXPECT_EQ(Thrown([&] { call(command); }), Expected(Failure::Runtime, "QEXContent not found."));
-    support::ScopedSession withoutStructure(support::QexContentKind::WithoutProductStructure);
-    EXPECT_EQ(Thrown([&] { call(command, Refid(3)); }),
-              Expected(Failure::Runtime, "QEXContent does not have a valid Product Structure."));
-  }
+  support::ForEachMissingProductStructure([&](const std::string& message) {
+    for (const char* command : {"GetVizDataReport", "GetVizDataStatistics"}) {
+      EXPECT_EQ(Thrown([&] { call(command); }), Expected(Failure::Runtime, message)) << command;
+      EXPECT_EQ(Thrown([&] { call(command, Refid(3)); }), Expected(Failure::Runtime, message)) << command;
+    }
+  });
 }
 
 // 100,000 meshes of one triangle each and as many PMI: listed and counted in full.

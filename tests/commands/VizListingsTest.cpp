@@ -12,6 +12,7 @@
 
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/VizPMICollection.h"
+#include "support/MissingProductStructure.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedPlatformState.h"
@@ -223,18 +224,14 @@ TEST(ListingsWithoutProductStructure, FailBeforeListingAndAnEmptyStructureListsN
   support::ScopedPlatformState state;
   support::QexCommandCall call;
   const char* commands[] = {"GetVizCaptures", "GetVizViews", "GetVizPMIList", "GetVizGeometry"};
+  support::ForEachMissingProductStructure([&](const std::string& message) {
+    for (const char* command : commands) {
+      EXPECT_EQ(Thrown([&] { call(command); }), Expected(Failure::Runtime, message)) << command;
+      EXPECT_EQ(Thrown([&] { call(command, ByName(7)); }), Expected(Failure::Runtime, message)) << command;
+    }
+  });
   for (const char* command : commands) {
     SCOPED_TRACE(command);
-    EXPECT_EQ(Thrown([&] { call(command); }), Expected(Failure::Runtime, "QEXContent not found."));
-    {
-      support::ScopedSession withoutContent;
-      EXPECT_EQ(Thrown([&] { call(command, ByName(7)); }), Expected(Failure::Runtime, "QEXContent not found."));
-    }
-    {
-      support::ScopedSession withoutStructure(support::QexContentKind::WithoutProductStructure);
-      EXPECT_EQ(Thrown([&] { call(command); }),
-                Expected(Failure::Runtime, "QEXContent does not have a valid Product Structure."));
-    }
     support::ScopedSession empty(support::ProductStructureBuilder().Build());
     EXPECT_TRUE(Read<VectorOfVizElementType>(call(command)).empty());
   }

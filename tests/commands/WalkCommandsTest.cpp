@@ -11,6 +11,7 @@
 
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
+#include "support/MissingProductStructure.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
@@ -261,13 +262,6 @@ TEST(WalkDepth, GetInstancesGivesEachOfTwoThousandLevelsItsWholePath) {
 TEST(WalkCommands, FailWithoutAProductStructure) {
   support::QexCommandCall call;
   const struct {
-    support::QexContentKind content;
-    const char* message;
-  } rows[] = {
-      {support::QexContentKind::None, "QEXContent not found."},
-      {support::QexContentKind::WithoutProductStructure, "QEXContent does not have a valid Product Structure."},
-  };
-  const struct {
     const char* script;
     CommandCall arguments;
   } commands[] = {
@@ -279,13 +273,11 @@ TEST(WalkCommands, FailWithoutAProductStructure) {
       {"GetReferenceName", {{IntType::CreateWeakValue(1)}, {}}},
       {"GetImportedReferences", {}},
   };
-  for (const auto& row : rows) {
-    support::ScopedSession session(row.content);
-    for (const auto& command : commands) {
-      SCOPED_TRACE(std::string(command.script) + ": " + row.message);
-      EXPECT_EQ(Thrown([&] { call(command.script, command.arguments); }), Expected(Failure::Runtime, row.message));
-    }
-  }
+  support::ForEachMissingProductStructure([&](const std::string& message) {
+    for (const auto& command : commands)
+      EXPECT_EQ(Thrown([&] { call(command.script, command.arguments); }), Expected(Failure::Runtime, message))
+          << command.script;
+  });
 }
 
 }  // namespace

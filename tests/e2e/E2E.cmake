@@ -5,7 +5,9 @@ set(QEX_E2E_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # The fixture module: loaded with --module in place of the command module, it holds small
 # commands that show each value kind and call form on its own.
-file(GLOB QEX_E2E_FIXTURE_SOURCES CONFIGURE_DEPENDS ${QEX_E2E_DIR}/fixture/*.cpp)
+qex_sources(QEX_E2E_FIXTURE_SOURCES ${QEX_E2E_DIR}/fixture FILES
+  FixtureCommands.cpp
+  FixtureModule.cpp)
 add_library(qex_e2e_fixture SHARED ${QEX_E2E_FIXTURE_SOURCES})
 target_link_libraries(qex_e2e_fixture PRIVATE TarvQexCommandsStatic qex_warnings)
 set_target_properties(qex_e2e_fixture PROPERTIES
@@ -14,12 +16,13 @@ set_target_properties(qex_e2e_fixture PROPERTIES
   VISIBILITY_INLINES_HIDDEN ON)
 
 # Unit tests of the host's own pieces, one executable like the other folders.
-file(GLOB QEX_E2E_UNIT_SOURCES CONFIGURE_DEPENDS ${QEX_E2E_DIR}/*Test.cpp)
-if(QEX_E2E_UNIT_SOURCES AND TARGET qex_host)
-  add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
-  target_link_libraries(qex_e2e_tests PRIVATE qex_host GTest::gtest_main qex_warnings)
-  add_test(NAME e2e COMMAND qex_e2e_tests)
-endif()
+qex_sources(QEX_E2E_UNIT_SOURCES ${QEX_E2E_DIR} PATTERN *Test.cpp FILES
+  HostFoldersTest.cpp
+  TextEncodingTest.cpp
+  ValueObjectsTest.cpp)
+add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
+target_link_libraries(qex_e2e_tests PRIVATE qex_test_main qex_host qex_warnings)
+qex_discover_tests(qex_e2e_tests host)
 
 # qex_e2e(NAME [FIXTURE] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
 #   FIXTURE   run against the fixture module instead of the command module
@@ -31,8 +34,9 @@ endif()
 #             with SCRIPT_ARGS
 #   SECTIONS  --list headings whose sections alone are compared
 #   ENV       environment variables of the run
+#   STDOUT    the file of the expected stdout, relative to the source folder, instead of the case's
 function(qex_e2e name)
-  cmake_parse_arguments(E "FIXTURE" "SCRIPT;CASE" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
+  cmake_parse_arguments(E "FIXTURE" "SCRIPT;CASE;STDOUT" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
   if(NOT E_CASE)
     set(E_CASE ${name})
   endif()
@@ -50,6 +54,10 @@ function(qex_e2e name)
   string(REPLACE ";" "|" args "${args}")
   string(REPLACE ";" "|" sections "${E_SECTIONS}")
   string(REPLACE ";" "|" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+  set(stdout "")
+  if(E_STDOUT)
+    set(stdout ${PROJECT_SOURCE_DIR}/${E_STDOUT})
+  endif()
   add_test(NAME e2e.${name}
     COMMAND ${CMAKE_COMMAND}
       -DQEXHOST=$<TARGET_FILE:qexhost>
@@ -58,6 +66,7 @@ function(qex_e2e name)
       -DWORKDIR=${PROJECT_SOURCE_DIR}
       -DEXPECTED=${QEX_E2E_DIR}/cases/${E_CASE}
       "-DSECTIONS=${sections}"
+      "-DSTDOUT=${stdout}"
       -P ${QEX_E2E_DIR}/RunCase.cmake)
   if(E_ENV)
     set_tests_properties(e2e.${name} PROPERTIES ENVIRONMENT "${E_ENV}")
@@ -126,6 +135,10 @@ qex_e2e(list_commands ARGS --list SECTIONS
   QEX.Policy.Export.STL.SetSaveMode
   QEX.Policy.Import.Creo.SetPaths)
 qex_e2e(pick_commands)
+# The command reference in full, as docs/commands.md and docs/commands.json hold it: the
+# reference cannot drift from the tree (QEX_E2E_UPDATE=1 rewrites them).
+qex_e2e(command_reference ARGS --list STDOUT docs/commands.md)
+qex_e2e(command_reference_json ARGS --list --json STDOUT docs/commands.json)
 # Names outside ASCII (Latin-1, and beyond the basic plane) as arguments and document names,
 # under the "C" locale and a UTF-8 one. Wine reads the command line in UTF-8 whatever is set
 # here (cmake/wine-run.sh).

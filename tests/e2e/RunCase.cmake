@@ -7,6 +7,8 @@
 #   WORKDIR    the directory to run it in
 #   EXPECTED   path of the expected files without their extension
 #   SECTIONS   optional "|"-joined "### " headings of --list: stdout keeps only those sections
+#   STDOUT     optional file of the expected stdout instead of EXPECTED.stdout (a shipped
+#              reference document)
 # With the environment variable QEX_E2E_UPDATE set, the actual output is written as the
 # expected files instead (review the difference before committing it).
 string(REPLACE "|" ";" args "${ARGS}")
@@ -40,23 +42,29 @@ endif()
 set(actual_stdout "${stdout}")
 set(actual_stderr "${stderr}")
 set(actual_status "${status}\n")
+foreach(stream stdout stderr status)
+  set(file_${stream} ${EXPECTED}.${stream})
+endforeach()
+if(STDOUT)
+  set(file_stdout ${STDOUT})
+endif()
 if(DEFINED ENV{QEX_E2E_UPDATE})
   foreach(stream stdout stderr status)
-    file(WRITE ${EXPECTED}.${stream} "${actual_${stream}}")
+    file(WRITE ${file_${stream}} "${actual_${stream}}")
   endforeach()
   return()
 endif()
 
 set(failed "")
 foreach(stream stdout stderr status)
-  if(EXISTS ${EXPECTED}.${stream})
-    file(READ ${EXPECTED}.${stream} expected)
+  if(EXISTS ${file_${stream}})
+    file(READ ${file_${stream}} expected)
   else()
     set(expected "")
   endif()
   if(NOT expected STREQUAL actual_${stream})
     list(APPEND failed ${stream})
-    message("---- expected ${stream} (${EXPECTED}.${stream}):\n${expected}---- actual ${stream}:\n${actual_${stream}}----")
+    message("---- expected ${stream} (${file_${stream}}):\n${expected}---- actual ${stream}:\n${actual_${stream}}----")
   endif()
 endforeach()
 if(failed)

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/QexCommandCall.h"
 #include "support/SampleCommands.h"
 
 namespace {
@@ -15,16 +16,6 @@ using sample::Echo;
 using sample::Thrower;
 
 std::shared_ptr<CommandBase> Make(CommandBase* command) { return std::shared_ptr<CommandBase>(command); }
-
-template <class Call>
-std::string MessageOf(Call call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(nothing thrown)";
-}
 
 TEST(PlainThunks, RefuseNullAndForeignCommandsWithInvalidArgument) {
   auto other = Make(sample::Other::CreateCommandObject());
@@ -62,7 +53,8 @@ TEST(ScriptEngineThunks, NullAddressLeavesUntranslatedAsInvalidArgument) {
   EXPECT_THROW(Echo::GetTextStaticES(nullptr), std::invalid_argument);
   EXPECT_THROW(Echo::GetCountStaticES(nullptr), std::invalid_argument);
   EXPECT_THROW(Echo::SetTextStaticES(nullptr, L"x"), std::invalid_argument);
-  EXPECT_EQ(MessageOf([] { Echo::SetCountStaticES(nullptr, 1); }), "null command pointer in set static method");
+  EXPECT_EQ(support::MessageOf(support::Failure::InvalidArgument, [] { Echo::SetCountStaticES(nullptr, 1); }),
+            "null command pointer in set static method");
 }
 
 TEST(ScriptEngineThunks, FailuresInsideArriveAsPlainExceptions) {

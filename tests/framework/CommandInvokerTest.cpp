@@ -9,6 +9,7 @@
 #include "support/SampleCommands.h"
 #include "ZOLCommandsInfra/CommandInvoker.h"
 #include "module/CommandFactories.h"
+#include "support/QexCommandCall.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ struct InvokerFixture : ::testing::Test {
     return text;
   }
   static std::string Refusal(const std::function<void()>& call) {
-    try {
-      call();
-    } catch (const std::invalid_argument& e) {
-      return e.what();
-    }
-    return "(accepted)";
+    return support::MessageOf(support::Failure::InvalidArgument, call);
   }
 };
 

@@ -5,18 +5,15 @@
 #include <memory>
 #include <stdexcept>
 
+#include "support/QexCommandCall.h"
 #include "support/SampleCommands.h"
 
 namespace {
 
 template <class X>
 std::string ConstructionError() {
-  try {
-    std::unique_ptr<CommandBase> command(X::CreateCommandObject());
-  } catch (const std::logic_error& e) {
-    return e.what();
-  }
-  return "(constructed)";
+  return support::MessageOf(support::Failure::Logic,
+                            [] { std::unique_ptr<CommandBase> command(X::CreateCommandObject()); });
 }
 
 TEST(PropertyRegistration, KindMismatchesStopTheConstructionWithTheirMessages) {

@@ -2,6 +2,7 @@
 // structure gives, and the walk to an entry by child indices with its messages.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "framework/QEXCommandBase.h"
 #include "TarvCore/SessionMgr.h"
 #include "support/ProductStructureBuilder.h"
+#include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
 
 namespace {
@@ -28,14 +30,8 @@ class Probe : public Tarv::Qex::QEXCommandBase {
   std::uint64_t SizeOfImpl() const override { return sizeof(*this); }
 };
 
-template <class Call>
-std::string RuntimeError(Call call) {
-  try {
-    call();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return "(no runtime_error)";
+std::string RuntimeError(const std::function<void()>& call) {
+  return support::MessageOf(support::Failure::Runtime, call);
 }
 
 TEST(ContentAccess, NoSessionGivesNoContentAndTheNotFoundMessage) {

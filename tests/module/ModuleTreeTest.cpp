@@ -47,7 +47,7 @@ struct ExpectedCommand {
   bool optionsConstructor;
 };
 
-// In registration order. A line is enabled when its command is built.
+// In registration order.
 const ExpectedCommand kCommands[] = {
     {"QEX_Commands", "ActivateCaptureOrView", false},  // ActivateCaptureOrView
     {"QEX_Commands", "GetBREPStatistics", true},  // GetBREPStatistics
@@ -210,12 +210,12 @@ TEST(ModuleTree, EachModuleRegistersItsCommandsInOrderWithOptionsConstructorsWhe
     commands += actual.size();
     registrations += module->GetCommandRegistrationCount();
   }
-  std::size_t enabled = 0;
-  for (const auto& row : kCommands) enabled += row.module ? 1 : 0;
-  EXPECT_EQ(commands, enabled);
-  // With every command built: 102 commands and 128 registrations.
-  EXPECT_LE(commands, 102u);
-  EXPECT_LE(registrations, 128u);
+  std::size_t rows = 0;
+  for (const auto& row : kCommands) rows += row.module ? 1 : 0;
+  EXPECT_EQ(commands, rows);
+  // The whole tree: 102 commands, 26 of them with an options constructor, so 128 registrations.
+  EXPECT_EQ(commands, 102u);
+  EXPECT_EQ(registrations, 128u);
 }
 
 TEST(ModuleTree, EveryCallBuildsANewTree) {

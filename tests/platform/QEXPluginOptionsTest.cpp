@@ -1,5 +1,6 @@
 #include "TarvQex/QEXPluginOptions.h"
 #include "ZOLQex/ZOLQexPolicy.h"
+#include "support/ScopedOptions.h"
 #include "support/ScopedPlatformState.h"
 
 #include <gtest/gtest.h>
@@ -124,9 +125,10 @@ TEST_F(QEXPluginOptionsTest, RefusalRuleMakesChosenSettersRefuse)
 
 TEST_F(QEXPluginOptionsTest, SingletonCanBeMadeUnavailable)
 {
-    QEXPluginOptions::SetAvailable(false);
-    EXPECT_EQ(QEXPluginOptions::Instance(), nullptr);
-    QEXPluginOptions::SetAvailable(true);
+    {
+        support::ScopedOptionsUnavailable unavailable;
+        EXPECT_EQ(QEXPluginOptions::Instance(), nullptr);
+    }
     EXPECT_EQ(QEXPluginOptions::Instance(), &options); // the same object comes back, settings kept
 }
 

@@ -4,6 +4,7 @@
 #include "TarvQex/AQexContentLoader.h"
 #include "TarvQex/QEXContent.h"
 #include "support/ProductStructureBuilder.h"
+#include "support/ScopedOptions.h"
 #include "support/ScopedPlatformState.h"
 #include "support/ScopedSession.h"
 
@@ -107,9 +108,11 @@ TEST_F(SessionMgrTest, DefaultInputDirectoryIsSettable)
     SessionMgr& manager = SessionMgr::Instance();
     const std::wstring before = manager.GetDefaultInputDirectory();
     EXPECT_FALSE(before.empty());
-    manager.SetDefaultInputDirectory(L"D:\\in");
-    EXPECT_EQ(manager.GetDefaultInputDirectory(), L"D:\\in");
-    manager.SetDefaultInputDirectory(before);
+    {
+        support::ScopedDefaultInputDirectory directory(L"D:\\in");
+        EXPECT_EQ(manager.GetDefaultInputDirectory(), L"D:\\in");
+    }
+    EXPECT_EQ(manager.GetDefaultInputDirectory(), before);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "TarvCore/Settings.h"
 #include "TarvQex/HowTo.h"
 #include "TarvQex/QEXPluginOptions.h"
+#include "TarvQex/QexPlugin.h"
 #include "ZOLQex/ZOLQexMultiProcess.h"
 
 #include <filesystem>
@@ -17,6 +18,7 @@ ScopedPlatformState::~ScopedPlatformState() { ResetAll(); }
 
 void ScopedPlatformState::ResetAll()
 {
+    Tarv::Qex::RegisterQexPlugin();
     Tarv::Qex::QEXPluginOptions::SetAvailable(true);
     Tarv::Qex::QEXPluginOptions::SetRefusalRule(nullptr);
     Tarv::Qex::QEXPluginOptions* options = Tarv::Qex::QEXPluginOptions::Instance();

@@ -2,7 +2,7 @@
 /// RAII fixture: returns the platform's global state to its defaults before and after a test.
 namespace support {
 
-/// Resets the QEX plug-in options (policy, modeler name "ORLO", availability, refusal rule), the
+/// Registers the QEX plug-in (once per process) and resets its options (policy, modeler name "ORLO", availability, refusal rule), the
 /// core settings, the processor count, the plug-in list, the message sink, the part save hook,
 /// the activation refusal rule, the default input directory (the working directory) and closes
 /// any session.

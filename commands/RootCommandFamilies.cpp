@@ -1,0 +1,12 @@
+#include "commands/RootCommandFamilies.h"
+
+#include "commands/document/VisualizationCountMembers.h"
+
+namespace Tarv::Qex {
+
+#define QEX_LIST_MEMBER QEX_DEFINING_MEMBER
+#include "framework/FamilyListBegin.h"
+#include "commands/RootCommands.def"
+#include "framework/FamilyListEnd.h"
+
+}  // namespace Tarv::Qex

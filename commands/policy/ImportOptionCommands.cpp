@@ -1,0 +1,10 @@
+#include "commands/policy/ImportOptionCommands.h"
+
+namespace Tarv::Qex {
+
+#define QEX_LIST_MEMBER QEX_DEFINING_MEMBER
+#include "framework/FamilyListBegin.h"
+#include "commands/policy/ImportFormats.def"
+#include "framework/FamilyListEnd.h"
+
+}  // namespace Tarv::Qex
