@@ -29,7 +29,6 @@ class ValueRegistry {
   std::shared_ptr<WeakValue> Find(const void* object) const;
   /// Drops the value of this object, if it has one.
   void Remove(const void* object);
-  std::size_t Size() const { return values_.size(); }
 
  private:
   std::unordered_map<const void*, std::shared_ptr<WeakValue>> values_;
