@@ -114,7 +114,9 @@ void ReadOptions(duk_context* ctx, duk_idx_t options, const std::string& command
     std::string name = engine::ToText(ctx, -1);
     duk_pop(ctx);
     engine::GetProperty(ctx, options, name);
-    auto value = FromScript(ctx, -1, command + ": argument \"" + name + "\"");
+    std::string where = command;
+    where.append(": argument \"").append(name).append("\"");
+    auto value = FromScript(ctx, -1, where);
     duk_pop(ctx);
     call.named.emplace_back(std::move(name), std::move(value));
   }
