@@ -60,8 +60,9 @@ std::unique_ptr<VizProductStructure> MakeGrid(std::size_t count, ZOLVizCore::Viz
     created->SetPart(part);
     if (!part) return created;
     ZOLVizCore::VizTransf place;
-    place.SetTranslation(static_cast<double>(parts % kRowLength) * kSpacing,
-                         static_cast<double>(parts / kRowLength) * kSpacing, 0.0);
+    const std::size_t column = parts % kRowLength;
+    const std::size_t row = parts / kRowLength;  // whole rows: the division is meant to truncate
+    place.SetTranslation(static_cast<double>(column) * kSpacing, static_cast<double>(row) * kSpacing, 0.0);
     created->SetTransformation(place);
     created->SetVizContainer(square);
     last = place;

@@ -16,10 +16,12 @@
 //       a command of its own header, listed for its place in the module's registrations
 //
 // What the file leaves undefined does nothing, but for QEX_LIST_MODULE, which stands for its
-// members. FamilyListEnd.h closes the use.
+// members. FamilyListEnd.h closes the use. A comment keeps the list's include apart from this
+// one, so that sorting the includes of a block cannot put the list before its defaults.
 //
 //   #define QEX_LIST_MEMBER(Exportness, Class, Template, Row) RegisterCommand<Class>(module);
 //   #include "framework/FamilyListBegin.h"
+//   // The list, after its defaults:
 //   #include "commands/policy/ImportFormats.def"
 //   #include "framework/FamilyListEnd.h"
 #ifndef QEX_LIST_MODULE

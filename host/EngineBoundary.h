@@ -27,8 +27,10 @@ void Reserve(duk_context* ctx, duk_idx_t count);
 [[noreturn]] void RaisePending(duk_context* ctx);
 
 namespace detail {
+// noexcept: an exception may not unwind through the engine's frames; one that escapes the
+// operation ends the program here instead.
 template <class Op>
-duk_ret_t RunOperation(duk_context* ctx, void* operation) {
+duk_ret_t RunOperation(duk_context* ctx, void* operation) noexcept {
   (*static_cast<Op*>(operation))(ctx);
   return 1;
 }

@@ -106,5 +106,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::fprintf(stderr, "error: %s\n", e.what());
     return 1;
+  } catch (...) {
+    std::fflush(stdout);
+    std::fputs("error: a failure that is no standard exception\n", stderr);
+    return 1;
   }
 }

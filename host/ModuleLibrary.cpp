@@ -1,6 +1,7 @@
 #include "ModuleLibrary.h"
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #if defined(_WIN32)
@@ -91,8 +92,11 @@ ModuleLibrary::~ModuleLibrary() { Close(handle_); }
 std::shared_ptr<ZOLStrongModule> ModuleLibrary::CreateRoot() const {
   void* symbol = Lookup(handle_, kEntrySymbol);
   if (!symbol) throw std::runtime_error("the module \"" + path_ + "\" does not export CreateAndInitQexCommands");
-  // The loader hands out data pointers; the entry is a function of this signature.
-  auto entry = reinterpret_cast<Entry>(reinterpret_cast<std::uintptr_t>(symbol));
+  // The loader hands out data pointers; the entry is a function of this signature, whose
+  // pointer the data pointer's bytes hold.
+  Entry entry = nullptr;
+  static_assert(sizeof entry == sizeof symbol);
+  std::memcpy(&entry, &symbol, sizeof entry);
   std::shared_ptr<ZOLStrongModule> root = entry();
   if (!root) throw std::runtime_error("the module \"" + path_ + "\" returned no module tree");
   return root;

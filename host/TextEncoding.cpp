@@ -1,6 +1,7 @@
 #include "TextEncoding.h"
 
 #include <cstdint>
+#include <type_traits>
 
 #include "TarvCore/Utf.h"
 
@@ -80,7 +81,7 @@ std::string EngineTextToUtf8(std::string_view engineText) { return ToUtf8(FromUt
 std::wstring CutText(std::wstring text, std::size_t units) {
   std::size_t used = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<std::uint32_t>(text[i]);
+    const auto c = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text[i]));
     // Counted in UTF-16 units, as the engine counts; a pair is never split.
     const bool pairStart = sizeof(wchar_t) == 2 && IsHighSurrogate(c & 0xFFFF) && i + 1 < text.size();
     const std::size_t width = (sizeof(wchar_t) == 4 && c >= 0x10000) || pairStart ? 2 : 1;

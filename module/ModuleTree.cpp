@@ -34,6 +34,7 @@ void InitQexCommandsModule(ZOLStrongModule& module) {
 #define QEX_LIST_COMMAND QEX_REGISTERING_COMMAND
 #define QEX_LIST_MEMBER QEX_REGISTERING_MEMBER
 #include "framework/FamilyListBegin.h"
+// The list, after its defaults:
 #include "commands/RootCommands.def"
 #include "framework/FamilyListEnd.h"
   AddChild(module, "QEX_Policy_Commands", L"Policy Options", "Policy", &InitPolicyModule);
@@ -52,6 +53,7 @@ void InitPolicyModule(ZOLStrongModule& module) {
   void InitPolicy##Branch##Abbrev##OptionsModule(ZOLStrongModule& module) { __VA_ARGS__ }
 #define QEX_LIST_MEMBER QEX_REGISTERING_MEMBER
 #include "framework/FamilyListBegin.h"
+// The list, after its defaults:
 #include "commands/policy/ExportFormats.def"
 #include "commands/policy/ImportFormats.def"
 #include "commands/policy/ModelerFormats.def"
@@ -65,6 +67,7 @@ void InitPolicyModule(ZOLStrongModule& module) {
 void InitPolicyExportModule(ZOLStrongModule& module) {
 #define QEX_LIST_MODULE QEX_ADDING_FORMAT_MODULE
 #include "framework/FamilyListBegin.h"
+// The list, after its defaults:
 #include "commands/policy/ExportFormats.def"
 #include "framework/FamilyListEnd.h"
 }
@@ -72,6 +75,7 @@ void InitPolicyExportModule(ZOLStrongModule& module) {
 void InitPolicyImportModule(ZOLStrongModule& module) {
 #define QEX_LIST_MODULE QEX_ADDING_FORMAT_MODULE
 #include "framework/FamilyListBegin.h"
+// The list, after its defaults:
 #include "commands/policy/ImportFormats.def"
 #include "framework/FamilyListEnd.h"
 }
@@ -79,6 +83,7 @@ void InitPolicyImportModule(ZOLStrongModule& module) {
 void InitPolicyModelerModule(ZOLStrongModule& module) {
 #define QEX_LIST_MODULE QEX_ADDING_FORMAT_MODULE
 #include "framework/FamilyListBegin.h"
+// The list, after its defaults:
 #include "commands/policy/ModelerFormats.def"
 #include "framework/FamilyListEnd.h"
 }

@@ -15,6 +15,7 @@ void InitPolicyModelerModule(ZOLStrongModule& module);
 #define QEX_LIST_MODULE(Branch, Abbrev, description, shortName, ...) \
   void InitPolicy##Branch##Abbrev##OptionsModule(ZOLStrongModule& module);
 #include "framework/FamilyListBegin.h"
+// The list, after its defaults:
 #include "commands/policy/ExportFormats.def"
 #include "commands/policy/ImportFormats.def"
 #include "commands/policy/ModelerFormats.def"

@@ -83,8 +83,8 @@ std::string Table(const std::vector<Setter>& setters) {
     std::string names;
     for (auto entry = table.Begin(); entry != table.End(); ++entry)
       names += (names.empty() ? "`" : ", `") + entry->first + "`";
-    out += "| " + std::string(first.option) + " | " + commands + " | " + names + " | `" +
-           TarvCore::ToUtf8(Tarv::Qex::FirstEnumName(table)) + "` |\n";
+    out.append("| ").append(first.option).append(" | ").append(commands).append(" | ").append(names);
+    out.append(" | `").append(TarvCore::ToUtf8(Tarv::Qex::FirstEnumName(table))).append("` |\n");
   }
   return out;
 }

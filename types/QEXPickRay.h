@@ -17,7 +17,7 @@ class QEX_EXPORT QEXPickRay {
   QEXPickRay(const double* rayPoint, const double* rayDir, double rayAperture);
   QEXPickRay(const QEXPickRay& other);
   QEXPickRay& operator=(const QEXPickRay& other);
-  ~QEXPickRay();
+  ~QEXPickRay();  // NOLINT(performance-trivially-destructible): one of the exported members
 
   void SetPoint(const double* rayPoint);
   void GetPoint(double* out) const;

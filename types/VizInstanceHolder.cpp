@@ -18,6 +18,7 @@ VizInstanceHolder::VizInstanceHolder(const VizInstanceHolder& other)
     : productStructure(other.productStructure), entry(other.entry), path(other.path), keepAlive(other.keepAlive) {}
 
 VizInstanceHolder& VizInstanceHolder::operator=(const VizInstanceHolder& other) {
+  if (this == &other) return *this;
   productStructure = other.productStructure;
   entry = other.entry;
   path = other.path;

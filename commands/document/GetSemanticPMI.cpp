@@ -1,6 +1,8 @@
 #include "commands/document/GetSemanticPMI.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLVizCore/VizPMIContainer.h"
@@ -45,7 +47,12 @@ void GetSemanticPMI::RunImpl() {
   returnValue_.push_back(L"ID - " + record->id);
   returnValue_.push_back(L"Name - " + record->name);
   returnValue_.push_back(L"Label - " + record->label);
-  for (const auto& [key, value] : record->attributes) returnValue_.push_back(key + L" - " + value);
+  for (const auto& [key, value] : record->attributes) {
+    std::wstring line = key;
+    line += L" - ";
+    line += value;
+    returnValue_.push_back(std::move(line));
+  }
 }
 
 }  // namespace Tarv::Qex

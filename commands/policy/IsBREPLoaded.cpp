@@ -13,6 +13,7 @@ IsBREPLoaded::IsBREPLoaded() { RegisterReflectionInfo(); }
 IsBREPLoaded::IsBREPLoaded(const IsBREPLoaded& other) : QEXCommandBase(other), returnValue_(other.returnValue_) {}
 
 IsBREPLoaded& IsBREPLoaded::operator=(const IsBREPLoaded& other) {
+  if (this == &other) return *this;
   QEXCommandBase::operator=(other);
   returnValue_ = other.returnValue_;
   return *this;

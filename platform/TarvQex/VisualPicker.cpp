@@ -137,7 +137,9 @@ private:
         if (v < 0.0 || u + v > 1.0)
             return kNone;
         const double t = Dot(e2, q) * inv;
-        return t >= 0.0 ? t : kNone;
+        if (t < 0.0)
+            return kNone;
+        return t;
     }
 
     double Edges(const std::vector<ZOLVizCore::VizEdge*>& edges) const
@@ -179,7 +181,9 @@ private:
             return kNone;
         const Vec closest = m_ray.origin + m_ray.dir * t;
         const Vec d = p - closest;
-        return std::sqrt(Dot(d, d)) <= m_ray.aperture ? t : kNone;
+        if (std::sqrt(Dot(d, d)) > m_ray.aperture)
+            return kNone;
+        return t;
     }
 
     // Closest approach of the ray and the segment a-b; a hit when within the aperture.
@@ -206,7 +210,9 @@ private:
                 return kNone;
         }
         const Vec d = (a + u * s) - (m_ray.origin + m_ray.dir * t);
-        return std::sqrt(Dot(d, d)) <= m_ray.aperture ? t : kNone;
+        if (std::sqrt(Dot(d, d)) > m_ray.aperture)
+            return kNone;
+        return t;
     }
 
     const UnitRay& m_ray;

@@ -66,6 +66,6 @@ std::shared_ptr<WeakValue> WeakValue::CreateList(List items) {
   auto held = std::make_unique<List>(std::move(items));
   void* data = held.get();
   auto value = std::make_shared<WeakValue>(data, GetVectorName(), true);
-  held.release();  // the value owns the list now
+  static_cast<void>(held.release());  // the value owns the list now
   return value;
 }

@@ -11,7 +11,7 @@ namespace VizBridgeZolQex {
 class VizProductStructure;
 
 /// The largest document file that ReadProductStructureFile reads, in bytes (256 MiB).
-inline constexpr std::uintmax_t kMaxDocumentBytes = 256u * 1024u * 1024u;
+inline constexpr std::uintmax_t kMaxDocumentBytes = std::uintmax_t{256} * 1024 * 1024;
 
 /// Reads a document file. Null on failure, with a readable text in `error` that starts with the
 /// file name and gives the position (line and column) or the field (a JSON pointer such as

@@ -85,7 +85,7 @@ TEST(DocumentTexts, AnswerTheStructuresOwnTexts) {
   EXPECT_EQ(Read<WStringType>(call("GetFormatType")), L"STEP");
   const std::wstring text = Read<WStringType>(call("ProductStructureToString"));
   EXPECT_EQ(text, session.ProductStructure()->ToString());
-  EXPECT_NE(text.find(L"B"), std::wstring::npos);
+  EXPECT_NE(text.find(L'B'), std::wstring::npos);
 }
 
 TEST(MissingFiles, AreListedInTheLibrarysOrder) {

@@ -133,7 +133,7 @@ const QEXPickRay kAcrossWire = Ray({105, -10, 0.3}, {0, 1, 0}, 0.5);
 const QEXPickRay kOntoNote = Ray({1, 101, 10}, {0, 0, -1});
 const QEXPickRay kPastAll = Ray({500, 500, 10}, {0, 0, -1});
 
-std::shared_ptr<const WeakValue> Numbers(std::vector<double> numbers) {
+std::shared_ptr<const WeakValue> Numbers(const std::vector<double>& numbers) {
   return ZOLCommandsNamespace::VectorOfDoubleType::CreateWeakValue(numbers);
 }
 std::shared_ptr<const WeakValue> Number(double number) { return ZOLCommandsNamespace::DoubleType::CreateWeakValue(number); }
@@ -142,8 +142,8 @@ std::shared_ptr<const WeakValue> RayValue(const QEXPickRay& ray) { return QEXPic
 // The form ("pickRay").
 CommandCall WithRay(const QEXPickRay& ray) { return {{RayValue(ray)}, {}}; }
 // The form ("point", "direction", "aperture").
-CommandCall WithPoint(std::vector<double> point, std::vector<double> direction, double aperture = 0.0) {
-  return {{Numbers(std::move(point)), Numbers(std::move(direction)), Number(aperture)}, {}};
+CommandCall WithPoint(const std::vector<double>& point, const std::vector<double>& direction, double aperture = 0.0) {
+  return {{Numbers(point), Numbers(direction), Number(aperture)}, {}};
 }
 
 ZOLVizCore::Ray SessionRay(const Point3& point, const Point3& direction, double aperture = 0.0) {

@@ -9,7 +9,6 @@
 namespace {
 
 using namespace support;
-using Tarv::Qex::QEXPluginOptions;
 
 constexpr const char* kVorelV5 = "QEX.Policy.Import.VorelV5";
 const char* const kFlagSetters[] = {"SetInWork", "SetLongNames", "SetUnfolding"};

@@ -64,7 +64,7 @@ TEST_F(Lifetime, TenThousandReloadsKeepOneStructureAndFlatMemory) {
   EXPECT_EQ(survivors, 0) << "replaced structures that nothing holds must be freed at once";
 #if defined(QEX_HEAP_FIGURES)
   // Keeping every replaced structure took about 24 kB per load; 1 MB is far less than one per load.
-  EXPECT_LT(after, before + 1024 * 1024) << "heap grew from " << before << " to " << after << " bytes";
+  EXPECT_LT(after, before + std::size_t{1024} * 1024) << "heap grew from " << before << " to " << after << " bytes";
 #endif
   ASSERT_FALSE(first.expired());
   const auto holders = support::Read<Tarv::Qex::VectorOfVizInstanceType>(kept);

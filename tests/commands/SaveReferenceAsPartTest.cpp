@@ -60,7 +60,7 @@ struct SaveReferenceAsPart : ::testing::Test {
   std::vector<SaveRequest> requests;
 
   // Makes the library record each request and answer with `saved` and `text`.
-  void Watch(bool saved = true, std::wstring text = L"") {
+  void Watch(bool saved = true, const std::wstring& text = L"") {
     Tarv::Qex::SetPartSaveHook([this, saved, text](const Tarv::Qex::PartSaveRequest& request, std::wstring& error) {
       SaveRequest seen{request.refId, request.ps, request.services, request.policy != nullptr, L"", request.path};
       if (request.policy) request.policy->GetOption("Export.Units.Orlo", seen.policyUnits);

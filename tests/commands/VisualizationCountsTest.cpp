@@ -32,16 +32,16 @@ using ZOLCommandsNamespace::WStringType;
 using ZOLVizCore::TriangleType;
 using Counts = std::vector<int>;  // meshes, wires, PMI, faces, polygons, triangles, edges, texts
 
-std::unique_ptr<ZOLVizCore::VizFace> Face(std::vector<std::pair<TriangleType, int>> polygons) {
+std::unique_ptr<ZOLVizCore::VizFace> Face(const std::vector<std::pair<TriangleType, int>>& polygons) {
   auto face = std::make_unique<ZOLVizCore::VizFace>();
   for (const auto& [type, indices] : polygons)
     face->AddPolygon(std::make_unique<ZOLVizCore::VizPolygon>(type, std::vector<int>(static_cast<std::size_t>(indices))));
   return face;
 }
 
-std::unique_ptr<ZOLVizCore::VizMesh> Mesh(std::vector<std::pair<TriangleType, int>> polygons, int edges = 0) {
+std::unique_ptr<ZOLVizCore::VizMesh> Mesh(const std::vector<std::pair<TriangleType, int>>& polygons, int edges = 0) {
   auto mesh = std::make_unique<ZOLVizCore::VizMesh>();
-  mesh->AddFace(Face(std::move(polygons)));
+  mesh->AddFace(Face(polygons));
   for (int i = 0; i < edges; ++i) mesh->AddEdge(std::make_unique<ZOLVizCore::VizEdge>());
   return mesh;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
@@ -109,7 +110,8 @@ struct Listings : ::testing::Test {
         const std::wstring visualId = holder.element->GetVisualID();
         name.assign(visualId.begin(), visualId.end());
       }
-      described.push_back(text + "/" + name);
+      text.append("/").append(name);
+      described.push_back(std::move(text));
     }
     return described;
   }

@@ -75,7 +75,7 @@ TEST(ReflectionInfo, AListRegisteredByNameStaysAsItIsAndAMovedOneIsTakenOver) {
 
   ArgumentList moved = kept;
   info.RegisterArgList(std::move(moved), nullptr);
-  EXPECT_TRUE(moved.GetArguments().empty());
+  EXPECT_TRUE(moved.GetArguments().empty());  // NOLINT(bugprone-use-after-move): the moved-from list is the test
 
   ASSERT_EQ(info.GetArgLists().size(), 3u);
   EXPECT_EQ(info.GetArgLists()[0].names, (std::vector<std::string>{"first"}));

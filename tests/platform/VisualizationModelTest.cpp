@@ -107,7 +107,7 @@ TEST(VisualizationModel, ProductStructureTextStaysLinearForDeepTrees)
         b.Child(L"n");
     const std::wstring text = b.Build()->ToString();
     EXPECT_NE(text.find(L"(41) n [n]"), std::wstring::npos); // depth 41 is shown in parentheses
-    EXPECT_EQ(text.find(std::wstring(2 * 33, L' ')), std::wstring::npos); // indentation stops at 32 levels
+    EXPECT_EQ(text.find(std::wstring(std::size_t{2} * 33, L' ')), std::wstring::npos); // indentation stops at 32 levels
 }
 
 } // namespace

@@ -117,7 +117,7 @@ inline std::string Expected(Failure kind, const std::string& message) {
 /// The message of what a call threw, which must be a failure of that kind (else the test fails
 /// and the whole of what was thrown comes back).
 inline std::string MessageOf(Failure kind, const std::function<void()>& call) {
-  const std::string thrown = Thrown(call);
+  std::string thrown = Thrown(call);
   const std::string prefix = Expected(kind, "");
   if (thrown.compare(0, prefix.size(), prefix) == 0) return thrown.substr(prefix.size());
   ADD_FAILURE() << "expected a failure \"" << prefix << "...\", got \"" << thrown << "\"";

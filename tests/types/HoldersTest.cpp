@@ -167,7 +167,7 @@ TEST(QEXPickRay, CopiesCarryAllSevenNumbers) {
   const double dir[3] = {0, 0, -1};
   const QEXPickRay original(point, dir, 0.25);
 
-  const QEXPickRay copy(original);
+  const QEXPickRay copy(original);  // NOLINT(performance-unnecessary-copy-initialization): the copy is the test
   ExpectRay(copy, {1.5, -2, 3}, {0, 0, -1}, 0.25);
 
   QEXPickRay assigned;

@@ -15,7 +15,6 @@ namespace {
 using support::DumpItems;
 using Tarv::Qex::VizInstanceHolder;
 using Tarv::Qex::VizInstanceType;
-using VizBridgeZolQex::VizPSEntry;
 
 /// "Engine" with the instance "Body" (a part with both a part container, reference ID 30, and
 /// a visualization container, reference ID 20) below "Top" (visualization container only), and
