@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchSession.h"
+#include "GeneratedStructures.h"
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "commands/document/GetInstanceChildren.h"
@@ -19,44 +20,11 @@
 namespace {
 
 using bench::BenchSession;
+using QexBench::MakeForest;
+using QexBench::MakeWideAssembly;
 using Tarv::Qex::VizInstanceHolder;
 using VizBridgeZolQex::VizProductStructure;
 using VizBridgeZolQex::VizPSEntry;
-
-VizPSEntry* NewEntry(VizProductStructure& productStructure, std::size_t number, bool part) {
-  VizPSEntry* entry = productStructure.CreateEntry();
-  entry->SetInstanceName(L"Instance" + std::to_wstring(number));
-  entry->SetID(number);
-  entry->SetPart(part);
-  return entry;
-}
-
-// `count` instances in blocks of 100: a top-level assembly holding 9 sub-assemblies of 10 parts
-// each. The depth stays 3 at every size, so that the paths, and the work per instance, do not
-// grow with the structure.
-std::unique_ptr<VizProductStructure> MakeForest(std::size_t count) {
-  auto productStructure = std::make_unique<VizProductStructure>();
-  std::size_t made = 0;
-  while (made < count) {
-    VizPSEntry* top = NewEntry(*productStructure, made++, false);
-    productStructure->AddRoot(top);
-    for (int i = 0; i < 9 && made < count; ++i) {
-      VizPSEntry* assembly = NewEntry(*productStructure, made++, false);
-      top->AddChild(assembly);
-      for (int j = 0; j < 10 && made < count; ++j) assembly->AddChild(NewEntry(*productStructure, made++, true));
-    }
-  }
-  return productStructure;
-}
-
-// One top-level assembly holding `count` - 1 parts.
-std::unique_ptr<VizProductStructure> MakeWideAssembly(std::size_t count) {
-  auto productStructure = std::make_unique<VizProductStructure>();
-  VizPSEntry* root = NewEntry(*productStructure, 0, false);
-  productStructure->AddRoot(root);
-  for (std::size_t i = 1; i < count; ++i) root->AddChild(NewEntry(*productStructure, i, true));
-  return productStructure;
-}
 
 // The straightforward walk: a stack of (entry, depth), children pushed in reverse so that they
 // come off in order, one path cut back to the depth, a copy per holder. It is told the number

@@ -36,6 +36,8 @@ class PropertyImpl : public PropertyImplBase {
   using PrimitiveGetESFunction = T (*)(const std::shared_ptr<CommandBase>*);
   using NonPrimitiveSetESFunction = void (*)(std::shared_ptr<CommandBase>*, const T&);
   using NonPrimitiveGetESFunction = T* (*)(const std::shared_ptr<CommandBase>*);
+  /// Moves the member's value out, for TakeWeakValue.
+  using TakeFunction = T (*)(CommandBase*);
 
   /// The primitive form: the script engine passes the value by value.
   PropertyImpl(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
@@ -96,6 +98,16 @@ class PropertyImpl : public PropertyImplBase {
 
   void GetWeakValue(std::shared_ptr<WeakValue>& out) const override { out = TypeT::CreateWeakValue(Get()); }
 
+  /// The member's value moved into the new value, when the command said how to move it out.
+  void TakeWeakValue(std::shared_ptr<WeakValue>& out) override {
+    if (!takeFunction_) {
+      GetWeakValue(out);
+      return;
+    }
+    out = TypeT::CreateWeakValue(takeFunction_(command_));
+  }
+  void SetTakeFunction(TakeFunction take) { takeFunction_ = take; }
+
   const ZOLCommandsNamespace::StrongTypeBase& GetStrongType() const override { return TypeT::GetInstance(); }
 
   ZOLGenericFunction GetESGetFunction() const override { return getESFunction_; }
@@ -124,6 +136,7 @@ class PropertyImpl : public PropertyImplBase {
   CommandBase* command_;  // not owned: the command owns the property
   SetFunction setFunction_;
   GetFunction getFunction_;
+  TakeFunction takeFunction_ = nullptr;
   // The script-engine pair, kept untyped: the host reads them knowing the form.
   ZOLGenericFunction setESFunction_ = nullptr;
   ZOLGenericFunction getESFunction_ = nullptr;

@@ -61,7 +61,30 @@ std::string ExceptionText() noexcept {
   }
 }
 
+// The text that a body left as its result, waiting for the body to return. One at a time: a
+// body sets it last and its native function pushes it right after, before any script runs.
+struct WaitingText {
+  std::string bytes;
+  bool waiting = false;
+};
+
+WaitingText& Waiting() {
+  static WaitingText text;
+  return text;
+}
+
+// Texts longer than this give their memory back once pushed.
+constexpr std::size_t kKeptTextCapacity = 4096;
+
 }  // namespace
+
+void ReturnWideText(duk_context* ctx, std::wstring_view text) {
+  Reserve(ctx, 1);
+  WaitingText& result = Waiting();
+  result.bytes.clear();
+  AppendEngineText(text, result.bytes);
+  result.waiting = true;
+}
 
 void Reserve(duk_context* ctx, duk_idx_t count) {
   if (!duk_check_stack(ctx, count)) throw std::runtime_error("script value stack exhausted");
@@ -83,7 +106,7 @@ bool RunBody(duk_context* ctx, Body body) noexcept {
   std::string message;
   try {
     body(ctx);
-    if (duk_get_top(ctx) > entryTop) return true;
+    if (duk_get_top(ctx) > entryTop || Waiting().waiting) return true;
     Reserve(ctx, 1);
     duk_push_undefined(ctx);
     return true;
@@ -92,6 +115,7 @@ bool RunBody(duk_context* ctx, Body body) noexcept {
   } catch (...) {
     message = ExceptionText();
   }
+  Waiting().waiting = false;
   // Everything the body held is destroyed by now; only the error is left to raise. Dropping
   // what the body left on the stack gives back the room that the engine granted this native
   // function at entry, so the calls below cannot fail for want of stack. Should raising the
@@ -103,6 +127,16 @@ bool RunBody(duk_context* ctx, Body body) noexcept {
     duk_safe_call(ctx, &PushError, &message, 0, 1);
   }
   return false;
+}
+
+void PushWaitingResult(duk_context* ctx) {
+  WaitingText& result = Waiting();
+  if (!result.waiting) return;
+  result.waiting = false;
+  // The room was reserved by ReturnWideText; a failure here long-jumps out of this frame,
+  // which holds nothing to destroy.
+  duk_push_lstring(ctx, result.bytes.data(), result.bytes.size());
+  if (result.bytes.capacity() > kKeptTextCapacity) std::string().swap(result.bytes);
 }
 
 }  // namespace detail

@@ -8,6 +8,7 @@
 ///   script error is raised only after Body's frame and all its locals are gone.
 #include <duktape.h>
 
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -57,9 +58,18 @@ void Protected(duk_context* ctx, duk_idx_t nargs, Op&& operation) {
 /// pushed means undefined) and reports failures by exceptions.
 using Body = void (*)(duk_context*);
 
+/// Makes `text` the result of the running native function, as engine text: it is pushed once
+/// the body has returned, when a failure of the push (for want of memory) can skip nothing of
+/// the body, so that it needs no catchpoint of its own. The body's last act: it pushes nothing
+/// after it.
+void ReturnWideText(duk_context* ctx, std::wstring_view text);
+
 namespace detail {
-/// Runs the body; true with its result on top, false with the script error on top.
+/// Runs the body; true with its result on top or waiting (ReturnWideText), false with the
+/// script error on top.
 bool RunBody(duk_context* ctx, Body body) noexcept;
+/// Pushes the result that the body left waiting, if any. It may raise a script error.
+void PushWaitingResult(duk_context* ctx);
 }  // namespace detail
 
 /// The engine-facing native function of `B`. A C++ exception becomes a script Error with the
@@ -67,6 +77,7 @@ bool RunBody(duk_context* ctx, Body body) noexcept;
 template <Body B>
 duk_ret_t NativeFunction(duk_context* ctx) {
   if (!detail::RunBody(ctx, B)) return duk_throw(ctx);
+  detail::PushWaitingResult(ctx);
   return 1;
 }
 

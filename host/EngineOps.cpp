@@ -29,6 +29,14 @@ void PushNewArray(duk_context* ctx) {
   Protected(ctx, 0, [](duk_context* c) { duk_push_array(c); });
 }
 
+void PushObjectWithPrototype(duk_context* ctx, void* prototype) {
+  Protected(ctx, 0, [prototype](duk_context* c) {
+    duk_push_object(c);
+    duk_push_heapptr(c, prototype);
+    duk_set_prototype(c, -2);
+  });
+}
+
 void PushFunction(duk_context* ctx, duk_c_function function, duk_idx_t nargs) {
   Protected(ctx, 0, [function, nargs](duk_context* c) { duk_push_c_function(c, function, nargs); });
 }

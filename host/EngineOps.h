@@ -14,6 +14,9 @@ void PushText(duk_context* ctx, std::string_view bytes);
 void PushWideText(duk_context* ctx, std::wstring_view text);
 void PushNewObject(duk_context* ctx);
 void PushNewArray(duk_context* ctx);
+/// Pushes a new object whose prototype is the object at heap pointer `prototype`, which must be
+/// reachable.
+void PushObjectWithPrototype(duk_context* ctx, void* prototype);
 /// Pushes a native function taking `nargs` arguments (DUK_VARARGS for any number).
 void PushFunction(duk_context* ctx, duk_c_function function, duk_idx_t nargs);
 

@@ -7,6 +7,7 @@
 
 #include "EngineBoundary.h"
 #include "EngineOps.h"
+#include "HeapState.h"
 #include "ScriptValues.h"
 #include "TextEncoding.h"
 #include "ValueObjects.h"
@@ -16,8 +17,6 @@
 namespace qexhost {
 
 namespace {
-
-constexpr const char* kCommandKey = "\xFF" "qexCommand";
 
 // The script name of positional argument `index` when `count` are given: from the argument
 // list with that many names, as the call path selects it; a number when there is none.
@@ -73,9 +72,10 @@ bool IsProxy(duk_context* ctx, duk_idx_t index) {
 
 // Options come only from plain objects: an ordinary object whose prototype is Object.prototype
 // (an object literal) or null (Object.create(null)).
+// The caller has found that the object holds no value.
 bool IsPlainObject(duk_context* ctx, duk_idx_t index) {
   if (!duk_is_object(ctx, index) || duk_is_array(ctx, index) || duk_is_function(ctx, index) ||
-      duk_is_buffer_data(ctx, index) || GetHeldValue(ctx, index) || EngineClassOf(ctx, index) != kObjectClass)
+      duk_is_buffer_data(ctx, index) || EngineClassOf(ctx, index) != kObjectClass)
     return false;
   engine::Reserve(ctx, 2);
   duk_get_prototype(ctx, index);
@@ -93,7 +93,7 @@ bool IsPlainObject(duk_context* ctx, duk_idx_t index) {
 // A trailing plain object gives properties by name, unless the argument list of that many
 // names ends in a colour, which a plain object {r, g, b} stands for. Everything else (arrays,
 // functions, value objects, dates, boxed numbers, proxies, objects that inherit from another
-// object) is a value.
+// object) is a value. The caller has found that the object holds no value.
 bool IsOptionsObject(const ZOLStrongModule::CommandInfo& command, duk_context* ctx, duk_idx_t index) {
   if (!IsPlainObject(ctx, index)) return false;
   const auto count = static_cast<std::size_t>(index) + 1;
@@ -105,6 +105,9 @@ bool IsOptionsObject(const ZOLStrongModule::CommandInfo& command, duk_context* c
   return true;
 }
 
+// The highest magic number of a native function.
+constexpr int kMaxMagic = 32767;
+
 void ReadOptions(duk_context* ctx, duk_idx_t options, const std::string& command, CommandCall& call) {
   engine::PushOwnKeys(ctx, options);
   const duk_idx_t keys = duk_get_top(ctx) - 1;
@@ -114,36 +117,49 @@ void ReadOptions(duk_context* ctx, duk_idx_t options, const std::string& command
     std::string name = engine::ToText(ctx, -1);
     duk_pop(ctx);
     engine::GetProperty(ctx, options, name);
-    std::string where = command;
-    where.append(": argument \"").append(name).append("\"");
-    auto value = FromScript(ctx, -1, where);
+    auto value = FromScript(ctx, -1, ValuePlace([&] { return command + ": argument \"" + name + "\""; }));
     duk_pop(ctx);
     call.named.emplace_back(std::move(name), std::move(value));
   }
   duk_pop(ctx);
 }
 
+// The command of the running function: the function's magic number is its place in the
+// heap's command table.
+const ZOLStrongModule::CommandInfo& CurrentCommand(duk_context* ctx) {
+  const auto& commands = HeapStateOf(ctx).commands;
+  const duk_int_t magic = duk_get_current_magic(ctx);
+  if (magic < 0 || static_cast<std::size_t>(magic) >= commands.size())
+    throw std::logic_error("command function without its command");
+  return *commands[static_cast<std::size_t>(magic)];
+}
+
 void CallCommand(duk_context* ctx) {
   const duk_idx_t argc = duk_get_top(ctx);
-  engine::Reserve(ctx, 2);
-  duk_push_current_function(ctx);
-  engine::GetProperty(ctx, -1, kCommandKey);
-  const auto* command = static_cast<const ZOLStrongModule::CommandInfo*>(duk_get_pointer(ctx, -1));
-  duk_pop_2(ctx);
-  if (!command) throw std::logic_error("command function without its command");
+  const ZOLStrongModule::CommandInfo& command = CurrentCommand(ctx);
 
-  const duk_idx_t positional = argc > 0 && IsOptionsObject(*command, ctx, argc - 1) ? argc - 1 : argc;
+  // The last argument's value object, read once: it is a value, never options.
+  std::shared_ptr<WeakValue> lastHeld = argc > 0 ? GetHeldValue(ctx, argc - 1) : nullptr;
+  const bool options = argc > 0 && !lastHeld && IsOptionsObject(command, ctx, argc - 1);
+  const duk_idx_t positional = options ? argc - 1 : argc;
   // Before any value is converted: a call that no form fits costs nothing, however large its values.
-  CommandInvoker::RequireArgumentCount(*command, static_cast<std::size_t>(positional));
+  CommandInvoker::RequireArgumentCount(command, static_cast<std::size_t>(positional));
   CommandCall call;
+  call.positional.reserve(static_cast<std::size_t>(positional));
   for (duk_idx_t i = 0; i < positional; ++i) {
-    const std::string where = command->scriptName + ": " +
-                              ArgumentName(*command, static_cast<std::size_t>(positional), static_cast<std::size_t>(i));
-    call.positional.push_back(FromScript(ctx, i, where));
+    if (i == argc - 1 && lastHeld) {
+      call.positional.push_back(std::move(lastHeld));
+      continue;
+    }
+    const auto where = [&command, positional, i] {
+      return command.scriptName + ": " +
+             ArgumentName(command, static_cast<std::size_t>(positional), static_cast<std::size_t>(i));
+    };
+    call.positional.push_back(FromScript(ctx, i, ValuePlace(where)));
   }
-  if (positional < argc) ReadOptions(ctx, positional, command->scriptName, call);
+  if (options) ReadOptions(ctx, positional, command.scriptName, call);
 
-  PushScriptValue(ctx, CommandInvoker::Invoke(*command, call));
+  ReturnScriptValue(ctx, CommandInvoker::Invoke(command, call));
 }
 
 }  // namespace
@@ -163,12 +179,15 @@ void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
   duk_dup(ctx, -1);
   engine::PutProperty(ctx, -3, BytesToEngineText(root.GetShortName()));
 
-  auto bindCommands = [ctx](const ZOLStrongModule& module, duk_idx_t object) {
+  // Each command function finds its command by its magic number, a 16-bit place in the table.
+  auto& commands = HeapStateOf(ctx).commands;
+  auto bindCommands = [ctx, &commands](const ZOLStrongModule& module, duk_idx_t object) {
     for (const auto& command : module.GetCommands()) {
+      if (commands.size() > static_cast<std::size_t>(kMaxMagic))
+        throw std::logic_error("more commands than the script engine can tell apart");
       engine::PushFunction(ctx, &engine::NativeFunction<&CallCommand>, DUK_VARARGS);
-      engine::Reserve(ctx, 1);
-      duk_push_pointer(ctx, const_cast<ZOLStrongModule::CommandInfo*>(&command));
-      engine::PutProperty(ctx, -2, kCommandKey);
+      duk_set_magic(ctx, -1, static_cast<duk_int_t>(commands.size()));
+      commands.push_back(&command);
       engine::PushText(ctx, command.scriptName);
       engine::DefineConstant(ctx, -2, "name");
       engine::PutProperty(ctx, object, BytesToEngineText(command.scriptName));

@@ -73,7 +73,7 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std::string>& args)
-    : ctx_(duk_create_heap(nullptr, nullptr, nullptr, &values_, &Fatal)) {
+    : ctx_(duk_create_heap(nullptr, nullptr, nullptr, &state_, &Fatal)) {
   if (!ctx_) throw std::runtime_error("cannot create the script engine");
   // Setting up runs outside every native function: a script error here is reported by its text.
   try {
@@ -97,6 +97,19 @@ ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std:
 }
 
 ScriptRuntime::~ScriptRuntime() { duk_destroy_heap(ctx_); }
+
+void ScriptRuntime::DefineGlobalFunction(const char* name, duk_c_function function, duk_idx_t nargs) {
+  engine::Reserve(ctx_, 2);
+  duk_push_global_object(ctx_);
+  try {
+    engine::PushFunction(ctx_, function, nargs);
+    engine::PutProperty(ctx_, -2, name);
+  } catch (const engine::PendingScriptError&) {
+    duk_pop(ctx_);
+    throw std::runtime_error(std::string("cannot define the global ") + name);
+  }
+  duk_pop(ctx_);
+}
 
 int ScriptRuntime::RunFile(const std::string& path) { return RunSource(ReadFile(path), path); }
 

@@ -2,14 +2,14 @@
 /// One script engine heap with the host's globals: `QEX` (the module tree), `print` and
 /// `Host`. Destroying it runs the finalizers of every value object still alive, so it must
 /// go before the module tree and the module's library.
+#include <duktape.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ValueObjects.h"
+#include "HeapState.h"
 #include "ZOLCommandsInfra/ZOLStrongModule.h"
-
-struct duk_hthread;
 
 namespace qexhost {
 
@@ -28,8 +28,12 @@ class ScriptRuntime {
   /// Runs script source (bytes from outside) under the file name `name`; as RunFile.
   int RunSource(const std::string& source, const std::string& name);
 
+  /// Defines the global `name` (ASCII) as the native `function` taking `nargs` arguments, for
+  /// an embedder's own globals beside the host's (the script benchmark's empty function).
+  void DefineGlobalFunction(const char* name, duk_c_function function, duk_idx_t nargs);
+
  private:
-  ValueRegistry values_;  // the heap's user data: it goes after the heap
+  HeapState state_;  // the heap's user data: it goes after the heap
   duk_hthread* ctx_;
 };
 

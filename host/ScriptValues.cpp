@@ -53,12 +53,12 @@ std::shared_ptr<WeakValue> ColorValue(duk_context* ctx, duk_idx_t object) {
   return Color24Type::CreateWeakValue(Color24(components[0], components[1], components[2]));
 }
 
-[[noreturn]] void Refuse(const std::string& where, const char* what) {
-  throw std::invalid_argument(where + ": " + what);
+[[noreturn]] void Refuse(const ValuePlace& where, const std::string& what) {
+  throw std::invalid_argument(where.Text() + ": " + what);
 }
 
 // The value of a script value that is not an array.
-std::shared_ptr<WeakValue> Leaf(duk_context* ctx, duk_idx_t index, const std::string& where) {
+std::shared_ptr<WeakValue> Leaf(duk_context* ctx, duk_idx_t index, const ValuePlace& where) {
   switch (duk_get_type(ctx, index)) {
     case DUK_TYPE_UNDEFINED:
     case DUK_TYPE_NULL:
@@ -84,32 +84,33 @@ std::shared_ptr<WeakValue> Leaf(duk_context* ctx, duk_idx_t index, const std::st
   }
 }
 
+// The held value of a value of a standard type, whose data is always the held type itself.
+template <class Type>
+const typename Type::HeldType& HeldOf(const WeakValue& value) {
+  const void* data = value.GetDataPointer();
+  if (!data) throw std::logic_error("a command gave a value of type \"" + value.GetTypeName() + "\" without data");
+  return *static_cast<const typename Type::HeldType*>(data);
+}
+
+// The value's kind is told by its type object, never by its type name.
 void PushLeaf(duk_context* ctx, const std::shared_ptr<WeakValue>& value) {
   engine::Reserve(ctx, 2);
   if (!value || value->HasNoType()) {
     duk_push_undefined(ctx);
     return;
   }
-  const std::string& type = value->GetTypeName();
-  if (type == BoolType::GetName()) {
-    bool flag = false;
-    BoolType::Extract(*value, flag);
-    duk_push_boolean(ctx, flag);
-  } else if (type == IntType::GetName()) {
-    int number = 0;
-    IntType::Extract(*value, number);
-    duk_push_int(ctx, number);
-  } else if (type == DoubleType::GetName()) {
-    double number = 0;
-    DoubleType::Extract(*value, number);
-    duk_push_number(ctx, number);
-  } else if (type == WStringType::GetName()) {
-    std::wstring text;
-    WStringType::Extract(*value, text);
-    engine::PushWideText(ctx, text);
-  } else if (type == Color24Type::GetName()) {
-    Color24 color;
-    Color24Type::Extract(*value, color);
+  const ZOLCommandsNamespace::StrongTypeBase* type = value->GetType();
+  if (!type) throw std::logic_error("a command gave a value of the unknown type \"" + value->GetTypeName() + "\"");
+  if (type == &BoolType::GetInstance()) {
+    duk_push_boolean(ctx, HeldOf<BoolType>(*value));
+  } else if (type == &IntType::GetInstance()) {
+    duk_push_int(ctx, HeldOf<IntType>(*value));
+  } else if (type == &DoubleType::GetInstance()) {
+    duk_push_number(ctx, HeldOf<DoubleType>(*value));
+  } else if (type == &WStringType::GetInstance()) {
+    engine::PushWideText(ctx, HeldOf<WStringType>(*value));
+  } else if (type == &Color24Type::GetInstance()) {
+    const Color24& color = HeldOf<Color24Type>(*value);
     engine::PushNewObject(ctx);
     const int components[3] = {color.GetRed(), color.GetGreen(), color.GetBlue()};
     const char* keys[3] = {"r", "g", "b"};
@@ -117,16 +118,14 @@ void PushLeaf(duk_context* ctx, const std::shared_ptr<WeakValue>& value) {
       duk_push_int(ctx, components[i]);
       engine::PutProperty(ctx, -2, keys[i]);
     }
-  } else if (ZOLCommandsNamespace::StrongTypeBase::Find(type)) {
-    PushValueObject(ctx, value);
   } else {
-    throw std::logic_error("a command gave a value of the unknown type \"" + type + "\"");
+    PushValueObject(ctx, value);
   }
 }
 
 }  // namespace
 
-std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const std::string& where) {
+std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const ValuePlace& where) {
   struct Frame {
     duk_idx_t enumerator;  // absolute index of the enumerator of the array's own items
     duk_uarridx_t length;
@@ -144,8 +143,7 @@ std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const s
   auto open = [&](duk_idx_t array) {
     const duk_size_t length = engine::GetLength(ctx, array);
     if (length > budget)
-      throw std::invalid_argument(where + ": arrays of more than " + std::to_string(kMaxArrayItems) +
-                                  " items in all are refused");
+      Refuse(where, "arrays of more than " + std::to_string(kMaxArrayItems) + " items in all are refused");
     budget -= length;
     engine::EnumerateItems(ctx, array);
     frames.push_back({duk_get_top(ctx) - 1, static_cast<duk_uarridx_t>(length), 0, {}});
@@ -156,7 +154,7 @@ std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const s
     Frame& top = frames.back();
     duk_uarridx_t at = 0;
     if (!engine::NextItem(ctx, top.enumerator, at) || at >= top.length) {
-      if (top.next != top.length) Refuse(where, ("an array with a hole at item " + std::to_string(top.next)).c_str());
+      if (top.next != top.length) Refuse(where, "an array with a hole at item " + std::to_string(top.next));
       done = WeakValue::CreateList(std::move(top.items));
       frames.pop_back();
       duk_set_top(ctx, frames.empty() ? base : frames.back().enumerator + 1);
@@ -164,7 +162,7 @@ std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const s
       continue;
     }
     // The item's value is on top.
-    if (at != top.next) Refuse(where, ("an array with a hole at item " + std::to_string(top.next)).c_str());
+    if (at != top.next) Refuse(where, "an array with a hole at item " + std::to_string(top.next));
     ++top.next;
     if (duk_is_array(ctx, -1)) {
       if (frames.size() >= kMaxNesting) Refuse(where, "arrays nested too deeply");
@@ -209,6 +207,14 @@ void PushScriptValue(duk_context* ctx, const std::shared_ptr<WeakValue>& value) 
     PushLeaf(ctx, item);
     engine::PutIndex(ctx, top.array, static_cast<duk_uarridx_t>(top.next++));
   }
+}
+
+void ReturnScriptValue(duk_context* ctx, const std::shared_ptr<WeakValue>& value) {
+  if (value && !value->HasNoType() && value->GetType() == &WStringType::GetInstance()) {
+    engine::ReturnWideText(ctx, HeldOf<WStringType>(*value));
+    return;
+  }
+  PushScriptValue(ctx, value);
 }
 
 }  // namespace qexhost

@@ -13,26 +13,6 @@ namespace {
 
 bool IsHighSurrogate(std::uint32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
-// The code points of a wide text, unpaired surrogates replaced.
-std::u32string PointsOf(std::wstring_view text) {
-  std::u32string points;
-  if constexpr (sizeof(wchar_t) == 2) {
-    const std::u16string units(text.begin(), text.end());
-    Utf::DecodeUtf16(units, points, Utf::IllFormed::Replace);
-  } else {
-    const std::u32string units(text.begin(), text.end());
-    Utf::DecodeUtf32(units, points, Utf::IllFormed::Replace);
-  }
-  return points;
-}
-
-// A surrogate half as the engine holds it: three bytes of its own.
-void AppendHalf(std::string& out, char32_t half) {
-  out += static_cast<char>(0xE0 | (half >> 12));
-  out += static_cast<char>(0x80 | ((half >> 6) & 0x3F));
-  out += static_cast<char>(0x80 | (half & 0x3F));
-}
-
 // The length of the sequence that `lead` starts, 0 for a byte that starts none.
 std::size_t SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -50,17 +30,13 @@ std::wstring FromUtf8(std::string_view bytes) { return Utf::WideFromUtf8(bytes, 
 
 std::string ToEngineText(std::wstring_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (char32_t c : PointsOf(text)) {
-    if (c < 0x10000) {
-      Utf::EncodeUtf8(std::u32string_view(&c, 1), out, Utf::IllFormed::Replace);
-      continue;
-    }
-    c -= 0x10000;
-    AppendHalf(out, 0xD800 + (c >> 10));
-    AppendHalf(out, 0xDC00 + (c & 0x3FF));
-  }
+  AppendEngineText(text, out);
   return out;
+}
+
+void AppendEngineText(std::wstring_view text, std::string& out) {
+  out.reserve(out.size() + text.size());
+  Utf::AppendUtf8FromWide(text, out, Utf::IllFormed::Replace, Utf::Utf8Form::EnginePairs);
 }
 
 std::wstring FromOutsideBytes(std::string_view bytes) {

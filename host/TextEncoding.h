@@ -19,6 +19,8 @@ std::wstring FromUtf8(std::string_view bytes);
 
 /// The engine's form of a wide text; a lone surrogate becomes U+FFFD.
 std::string ToEngineText(std::wstring_view text);
+/// ToEngineText appended to `out`.
+void AppendEngineText(std::wstring_view text, std::string& out);
 
 /// The wide text of bytes from outside: well-formed UTF-8 sequences (the engine's pairs
 /// included) as such, every other byte as the Latin-1 character of its value.

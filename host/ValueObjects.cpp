@@ -7,6 +7,7 @@
 
 #include "EngineBoundary.h"
 #include "EngineOps.h"
+#include "HeapState.h"
 #include "ScriptValues.h"
 #include "TextEncoding.h"
 #include "ZOLCommandsInfra/StrongTypeBase.h"
@@ -20,16 +21,10 @@ constexpr const char* kPropertyNameKey = "\xFF" "qexPropertyName";
 constexpr const char* kPrototypesKey = "qexValuePrototypes";
 
 using Held = std::shared_ptr<WeakValue>;
+using ZOLCommandsNamespace::StrongTypeBase;
 
-ValueRegistry& RegistryOf(duk_context* ctx) {
-  duk_memory_functions functions{};
-  duk_get_memory_functions(ctx, &functions);
-  if (!functions.udata) throw std::logic_error("a script engine heap without value registry");
-  return *static_cast<ValueRegistry*>(functions.udata);
-}
-
-const ZOLCommandsNamespace::StrongTypeBase& TypeOf(const WeakValue& value) {
-  const auto* type = ZOLCommandsNamespace::StrongTypeBase::Find(value.GetTypeName());
+const StrongTypeBase& TypeOf(const WeakValue& value) {
+  const StrongTypeBase* type = value.GetType();
   if (!type) throw std::logic_error("a value of the unknown type \"" + value.GetTypeName() + "\"");
   return *type;
 }
@@ -47,7 +42,7 @@ Held ThisValue(duk_context* ctx) {
 // nothing. Called by a script on a live value object, it empties it ("not a QEX value" from
 // then on), which frees nothing still in use.
 void Finalize(duk_context* ctx) {
-  if (duk_is_object(ctx, 0)) RegistryOf(ctx).Remove(duk_get_heapptr(ctx, 0));
+  if (duk_is_object(ctx, 0)) HeapStateOf(ctx).values.Remove(duk_get_heapptr(ctx, 0));
 }
 
 void ToString(duk_context* ctx) {
@@ -68,10 +63,11 @@ void ReadProperty(duk_context* ctx) {
   PushScriptValue(ctx, out);
 }
 
-// Pushes the prototype of the values of `value`'s type, made on first use: toString and one
-// getter per property of the type.
-void PushPrototype(duk_context* ctx, const Held& value) {
-  const auto& type = TypeOf(*value);
+// Makes the prototype of the values of `type` (`value` being one of them): toString, one getter
+// per property of the type and the finalizer, which a script cannot replace. The heap stash
+// keeps it alive; its heap pointer is returned.
+void* MakePrototype(duk_context* ctx, const Held& value, const StrongTypeBase& type) {
+  const duk_idx_t base = duk_get_top(ctx);
   engine::Reserve(ctx, 4);
   duk_push_heap_stash(ctx);
   engine::GetProperty(ctx, -1, kPrototypesKey);
@@ -81,13 +77,7 @@ void PushPrototype(duk_context* ctx, const Held& value) {
     duk_dup(ctx, -1);
     engine::PutProperty(ctx, -3, kPrototypesKey);
   }
-  engine::GetProperty(ctx, -1, type.GetName().c_str());
-  if (duk_is_object(ctx, -1)) {
-    duk_remove(ctx, -2);
-    duk_remove(ctx, -2);
-    return;
-  }
-  duk_pop(ctx);
+  const duk_idx_t prototypes = duk_get_top(ctx) - 1;
 
   engine::PushNewObject(ctx);
   const duk_idx_t prototype = duk_get_top(ctx) - 1;
@@ -102,36 +92,47 @@ void PushPrototype(duk_context* ctx, const Held& value) {
     engine::PutProperty(ctx, -2, kPropertyNameKey);
     engine::DefineGetter(ctx, prototype, BytesToEngineText(name).c_str());
   }
-  duk_dup(ctx, prototype);
-  engine::PutProperty(ctx, -3, type.GetName().c_str());
-  duk_remove(ctx, -2);
-  duk_remove(ctx, -2);
+  engine::PushFunction(ctx, &engine::NativeFunction<&Finalize>, 1);
+  engine::SetFinalizer(ctx, prototype);
+  void* pointer = duk_get_heapptr(ctx, prototype);
+  engine::PutProperty(ctx, prototypes, type.GetName());
+  duk_set_top(ctx, base);
+  return pointer;
 }
 
 }  // namespace
 
 void PushValueObject(duk_context* ctx, const std::shared_ptr<WeakValue>& value) {
-  PushPrototype(ctx, value);
-  engine::PushNewObject(ctx);
-  duk_insert(ctx, -2);
-  const duk_idx_t object = duk_get_top(ctx) - 2;
-  engine::SetPrototype(ctx, object);
-  engine::PushFunction(ctx, &engine::NativeFunction<&Finalize>, 1);
-  engine::SetFinalizer(ctx, object);
+  HeapState& state = HeapStateOf(ctx);
+  const StrongTypeBase& type = TypeOf(*value);
+  void*& prototype = state.prototypes[&type];
+  if (!prototype) prototype = MakePrototype(ctx, value, type);
+  engine::PushObjectWithPrototype(ctx, prototype);
   // Registered last: nothing after it can fail, so the finalizer always finds what it frees.
-  RegistryOf(ctx).Add(duk_get_heapptr(ctx, object), value);
+  state.values.Add(duk_get_heapptr(ctx, -1), value, prototype);
 }
 
 std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index) {
   if (!duk_is_object(ctx, index)) return nullptr;
-  return RegistryOf(ctx).Find(duk_get_heapptr(ctx, index));
+  engine::Reserve(ctx, 1);
+  duk_get_prototype(ctx, index);
+  const void* prototype = duk_get_heapptr(ctx, -1);
+  duk_pop(ctx);
+  return HeapStateOf(ctx).values.Find(duk_get_heapptr(ctx, index), prototype);
 }
 
-void ValueRegistry::Add(const void* object, std::shared_ptr<WeakValue> value) { values_[object] = std::move(value); }
+void ValueRegistry::Add(const void* object, std::shared_ptr<WeakValue> value, const void* prototype) {
+  values_[object] = Entry{std::move(value), prototype};
+}
 
-std::shared_ptr<WeakValue> ValueRegistry::Find(const void* object) const {
+std::shared_ptr<WeakValue> ValueRegistry::Find(const void* object, const void* prototype) {
   const auto found = values_.find(object);
-  return found == values_.end() ? nullptr : found->second;
+  if (found == values_.end()) return nullptr;
+  if (found->second.prototype != prototype) {
+    values_.erase(found);
+    return nullptr;
+  }
+  return found->second.value;
 }
 
 void ValueRegistry::Remove(const void* object) { values_.erase(object); }

@@ -1,11 +1,14 @@
 #pragma once
 /// Script objects that stand for values of the module's own types (VizElement, VizInstance,
 /// QEXPickRay, ...): each holds the framework value, answers the type's read-only properties
-/// by name, shows the type's dump as toString(), and frees its value in its finalizer.
+/// by name, shows the type's dump as toString(), and frees its value when it is collected.
 ///
 /// The values live in the heap's ValueRegistry, keyed by their own object, never in a
 /// property: an object that merely inherits from a value object (Object.create, __proto__,
 /// setPrototypeOf), or that was given the value's finalizer, holds nothing and frees nothing.
+/// The getters, toString and the finalizer sit once on the prototype of each type's values, and
+/// a value object holds its value only while it keeps that prototype: one whose prototype a
+/// script changed (and which would no longer be finalized) holds nothing from then on.
 #include <duktape.h>
 
 #include <memory>
@@ -15,23 +18,30 @@
 
 namespace qexhost {
 
-/// The values of the value objects of one engine heap, by object. It is the heap's user data
-/// (duk_create_heap) and must outlive the heap; what the finalizers have not freed when the
-/// heap is gone is freed with it.
+/// The values of the value objects of one engine heap, by object, in the heap's state
+/// (HeapState.h); what the finalizers have not freed when the heap is gone is freed with it.
 class ValueRegistry {
  public:
   ValueRegistry() = default;
   ValueRegistry(const ValueRegistry&) = delete;
   ValueRegistry& operator=(const ValueRegistry&) = delete;
 
-  void Add(const void* object, std::shared_ptr<WeakValue> value);
-  /// The value of exactly this object, or null.
-  std::shared_ptr<WeakValue> Find(const void* object) const;
+  /// Adds the value of `object`, made with the prototype `prototype`.
+  void Add(const void* object, std::shared_ptr<WeakValue> value, const void* prototype);
+  /// The value of exactly this object while its prototype is still `prototype`, the one it was
+  /// made with, or null; a value whose object lost its prototype is dropped.
+  std::shared_ptr<WeakValue> Find(const void* object, const void* prototype);
   /// Drops the value of this object, if it has one.
   void Remove(const void* object);
+  /// The values held, for the tests that follow their freeing.
+  std::size_t Size() const { return values_.size(); }
 
  private:
-  std::unordered_map<const void*, std::shared_ptr<WeakValue>> values_;
+  struct Entry {
+    std::shared_ptr<WeakValue> value;
+    const void* prototype;
+  };
+  std::unordered_map<const void*, Entry> values_;
 };
 
 /// Pushes a new script object holding `value`, whose type must be registered.

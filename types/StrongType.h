@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZOLCommandsInfra/ContractAssert.h"
@@ -11,6 +12,7 @@
 #include "ZOLCommandsInfra/StrongTypeBase.h"
 #include "ZOLCommandsInfra/StrongTypeMethod.h"
 #include "ZOLCommandsInfra/WeakValue.h"
+#include "ZOLCommandsInfra/detail/HeldWeakValue.h"
 #include "framework/Export.h"
 #include "ZOLCommandsInfra/ConversionStrategy.h"
 
@@ -45,6 +47,8 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
   /// other value. Extract tries it first, so the two always agree.
   const T* FindHeldBase(const WeakValue& value) const { return FindHeldImpl(value); }
   std::shared_ptr<WeakValue> CreateWeakValueBase(const T& value) const { return CreateWeakValueImpl(value); }
+  /// The value that CreateWeakValueBase makes, from `value` moved.
+  std::shared_ptr<WeakValue> CreateWeakValueMoved(T&& value) const { return CreateWeakValueMovedImpl(std::move(value)); }
   bool GetFromUndefinedBase(T& out) const { return GetFromUndefinedImpl(out); }
   DumpData GetDumpData(const T& value) const { return GetDumpDataImpl(value); }
   bool IsNull(const T& value) const { return IsNullImpl(value); }
@@ -96,13 +100,13 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
     return WeakValue::CreateNullWeakValue();
   }
 
+  /// An owning value of this type that carries its copy of `value` inside itself: one
+  /// allocation, and the type known without a look-up by name.
   virtual std::shared_ptr<WeakValue> CreateWeakValueImpl(const T& value) const {
-    std::unique_ptr<T> copy(new T(value));
-    void* data = copy.get();
-    auto wrapped = std::make_shared<WeakValue>(data, GetRootName(), true);
-    // The value nulls `data` when it takes the copy; otherwise the copy is freed here.
-    if (!data) static_cast<void>(copy.release());
-    return wrapped;
+    return ZOLCommandsNamespace::detail::HeldWeakValue<T>::Make(*this, value);
+  }
+  virtual std::shared_ptr<WeakValue> CreateWeakValueMovedImpl(T&& value) const {
+    return ZOLCommandsNamespace::detail::HeldWeakValue<T>::Make(*this, std::move(value));
   }
 
   virtual bool GetImpl(const WeakValue& value, T& out) const {

@@ -34,8 +34,26 @@ class QEX_EXPORT StrongVectorType : public StrongStandardType<std::vector<T>> {
   /// A list value holding one owning element value per item, in order.
   std::shared_ptr<WeakValue> CreateWeakValueImpl(const std::vector<T>& values) const override {
     auto items = std::make_unique<WeakValue::List>();
+    items->reserve(values.size());
     // The element's free CreateWeakValue, found through the held type's namespace.
     for (const T& value : values) items->push_back(CreateWeakValue(value));
+    return WrapList(std::move(items));
+  }
+
+  /// The same list, each item made from its element moved.
+  std::shared_ptr<WeakValue> CreateWeakValueMovedImpl(std::vector<T>&& values) const override {
+    auto items = std::make_unique<WeakValue::List>();
+    items->reserve(values.size());
+    for (T& value : values) items->push_back(elementType_->CreateWeakValueMoved(std::move(value)));
+    return WrapList(std::move(items));
+  }
+
+  /// Values of the list type are lists of element values, never a held vector.
+  const std::vector<T>* FindHeldImpl(const WeakValue&) const override { return nullptr; }
+
+ private:
+  /// The owning list value of `items`.
+  static std::shared_ptr<WeakValue> WrapList(std::unique_ptr<WeakValue::List> items) {
     void* data = items.get();
     auto wrapped = std::make_shared<WeakValue>(data, WeakValue::GetVectorName(), true);
     if (data) {
@@ -47,8 +65,7 @@ class QEX_EXPORT StrongVectorType : public StrongStandardType<std::vector<T>> {
     return wrapped;
   }
 
-  /// Values of the list type are lists of element values, never a held vector.
-  const std::vector<T>* FindHeldImpl(const WeakValue&) const override { return nullptr; }
+ protected:
 
   /// A list reads item by item (the first item that fails fails the whole list); any other
   /// value reads as a one-item list. `out` changes only on success.

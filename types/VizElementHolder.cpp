@@ -14,6 +14,8 @@ VizElementHolder::VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCor
 // Out of line, so that the exported class exports them.
 VizElementHolder::VizElementHolder(const VizElementHolder& other) = default;
 VizElementHolder& VizElementHolder::operator=(const VizElementHolder& other) = default;
+VizElementHolder::VizElementHolder(VizElementHolder&& other) noexcept = default;
+VizElementHolder& VizElementHolder::operator=(VizElementHolder&& other) noexcept = default;
 
 VizElementHolder::~VizElementHolder() {
   container = nullptr;

@@ -31,6 +31,9 @@ struct QEX_EXPORT VizElementHolder {
   VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer);
   VizElementHolder(const VizElementHolder& other);
   VizElementHolder& operator=(const VizElementHolder& other);
+  /// Takes the share over; `other` keeps its pointers.
+  VizElementHolder(VizElementHolder&& other) noexcept;
+  VizElementHolder& operator=(VizElementHolder&& other) noexcept;
   /// Forgets both pointers and drops the share.
   ~VizElementHolder();
 

@@ -1,5 +1,7 @@
 #include "types/VizInstanceHolder.h"
 
+#include <utility>
+
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "types/StructureShare.h"
@@ -21,6 +23,20 @@ VizInstanceHolder& VizInstanceHolder::operator=(const VizInstanceHolder& other) 
   entry = other.entry;
   path = other.path;
   keepAlive = other.keepAlive;
+  return *this;
+}
+
+VizInstanceHolder::VizInstanceHolder(VizInstanceHolder&& other) noexcept
+    : productStructure(other.productStructure),
+      entry(other.entry),
+      path(std::move(other.path)),
+      keepAlive(std::move(other.keepAlive)) {}
+
+VizInstanceHolder& VizInstanceHolder::operator=(VizInstanceHolder&& other) noexcept {
+  productStructure = other.productStructure;
+  entry = other.entry;
+  path = std::move(other.path);
+  keepAlive = std::move(other.keepAlive);
   return *this;
 }
 

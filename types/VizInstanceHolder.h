@@ -33,6 +33,9 @@ struct QEX_EXPORT VizInstanceHolder {
   VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry, VizBridgeZolQex::VizProductStructure* structure);
   VizInstanceHolder(const VizInstanceHolder& other);
   VizInstanceHolder& operator=(const VizInstanceHolder& other);
+  /// Takes the path and the share over; `other` keeps its pointers.
+  VizInstanceHolder(VizInstanceHolder&& other) noexcept;
+  VizInstanceHolder& operator=(VizInstanceHolder&& other) noexcept;
   /// Forgets both pointers and drops the share.
   ~VizInstanceHolder();
 

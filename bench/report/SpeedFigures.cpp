@@ -8,15 +8,17 @@ namespace QexBench {
 namespace {
 
 constexpr double kGigabyte = 1e9;
+// The calls of one loop of the script benchmark's call runs.
+constexpr double kScriptCalls = 10'000;
 
 const std::vector<SpeedFigure>& Table() {
-  // The script figures come from the script benchmark that qexhost runs, in the same output
-  // format; until it exists they are not measured.
+  // The script figures come from the script benchmark (bench/script), whose call runs time
+  // loops of kScriptCalls calls.
   static const std::vector<SpeedFigure> figures = {
-      {"QEX.GetInstanceName(inst) from a script", {"ScriptGetInstanceName"}, {"ScriptEmptyNative"},
-       "an empty native function", GoalKind::TimesTheFloor, 5},
-      {"QEX.Policy.Export.STL.GetSaveMode() from a script", {"ScriptGetSaveMode"}, {"ScriptEmptyNative"},
-       "an empty native function", GoalKind::TimesTheFloor, 4},
+      {"QEX.GetInstanceName(inst) from a script", {"ScriptGetInstanceName", "", kScriptCalls},
+       {"ScriptEmptyNative", "", kScriptCalls}, "an empty native function", GoalKind::TimesTheFloor, 5},
+      {"QEX.Policy.Export.STL.GetSaveMode() from a script", {"ScriptGetSaveMode", "", kScriptCalls},
+       {"ScriptEmptyNative", "", kScriptCalls}, "an empty native function", GoalKind::TimesTheFloor, 4},
       {"one call through the generic path in C++", {"BM_GetInstanceNameCall"}, {"BM_GetInstanceNameBare"},
        "the bare library call", GoalKind::Nanoseconds, 500},
       {"\"LoadPS\" of 10k instances", {"LoadDocument/10000"}, {"PlainParse/10000"}, "a plain parse",

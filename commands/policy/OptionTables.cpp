@@ -13,6 +13,7 @@ namespace {
 // Appends the names in order with the values 0, 1, 2, ...
 EnumInfo MakeSequentialEnumInfo(std::initializer_list<const char*> names) {
   EnumInfo table;
+  table.Reserve(names.size());
   int value = 0;
   for (const char* name : names) table.AddValue(name, value++);
   return table;

@@ -117,6 +117,18 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
+// A character beyond the first plane as the script engine holds it: each half of its pair
+// encoded as a three-byte sequence of its own.
+void AppendUtf8Pairs(std::string& out, char32_t c)
+{
+    if (c < 0x10000) {
+        AppendUtf8(out, c);
+        return;
+    }
+    AppendUtf8(out, 0xD800 + ((c - 0x10000) >> 10));
+    AppendUtf8(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+}
+
 template <class Text>
 void AppendUtf16(Text& out, char32_t c)
 {
@@ -218,6 +230,25 @@ bool Utf8FromWide(std::wstring_view text, std::string& out, IllFormed illFormed)
     return ConvertWhole(
         text.size(), [&](std::size_t pos) { return WideAt(text.data(), text.size(), pos); }, illFormed, out,
         AppendUtf8);
+}
+
+bool AppendUtf8FromWide(std::wstring_view text, std::string& out, IllFormed illFormed, Utf8Form form)
+{
+    // The leading ASCII, most often the whole text, byte for byte; the rest point by point.
+    const std::size_t start = out.size();
+    std::size_t ascii = 0;
+    while (ascii < text.size() && static_cast<std::uint32_t>(text[ascii]) < 0x80)
+        ++ascii;
+    out.resize(start + ascii);
+    for (std::size_t i = 0; i < ascii; ++i)
+        out[start + i] = static_cast<char>(text[i]);
+    const std::wstring_view rest = text.substr(ascii);
+    const auto at = [&](std::size_t pos) { return WideAt(rest.data(), rest.size(), pos); };
+    const bool converted = form == Utf8Form::EnginePairs ? Convert(rest.size(), at, illFormed, out, AppendUtf8Pairs)
+                                                         : Convert(rest.size(), at, illFormed, out, AppendUtf8);
+    if (!converted)
+        out.resize(start);
+    return converted;
 }
 
 std::wstring WideFromUtf8(std::string_view bytes, Utf8Form form)

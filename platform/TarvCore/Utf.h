@@ -54,6 +54,10 @@ TARV_PLATFORM_API bool WideFromUtf8(std::string_view bytes, std::wstring& out, I
                                     Utf8Form form = Utf8Form::Standard);
 /// The UTF-8 of a wide text; `out` is replaced.
 TARV_PLATFORM_API bool Utf8FromWide(std::wstring_view text, std::string& out, IllFormed illFormed);
+/// The UTF-8 of a wide text, appended to `out` in one pass. In the EnginePairs form a character
+/// beyond U+FFFF is written as its surrogate pair, each half a three-byte sequence.
+TARV_PLATFORM_API bool AppendUtf8FromWide(std::wstring_view text, std::string& out, IllFormed illFormed,
+                                          Utf8Form form = Utf8Form::Standard);
 
 /// The conversions above with IllFormed::Replace, which cannot fail.
 TARV_PLATFORM_API std::wstring WideFromUtf8(std::string_view bytes, Utf8Form form = Utf8Form::Standard);

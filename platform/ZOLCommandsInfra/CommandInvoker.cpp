@@ -128,8 +128,9 @@ std::shared_ptr<WeakValue> Invoke(const ZOLStrongModule::CommandInfo& command, c
   target->Run();
   const PropertyBase* property = target->GetReflectionInfo().GetReturnValue();
   if (!property) throw std::invalid_argument("no property \"" + PropertyManager::GetReturnValueName() + "\"");
+  // The command goes with this call: its result may move out of it.
   std::shared_ptr<WeakValue> result;
-  property->GetWeakValue(result);
+  property->TakeWeakValue(result);
   return result ? result : WeakValue::CreateNullWeakValue();
 }
 

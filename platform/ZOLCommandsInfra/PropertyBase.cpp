@@ -32,6 +32,10 @@ bool PropertyBase::SetFromWeakValue(const std::shared_ptr<const WeakValue>& valu
   return impl_->SetFromWeakValue(value);
 }
 void PropertyBase::GetWeakValue(std::shared_ptr<WeakValue>& out) const { Impl().GetWeakValue(out); }
+void PropertyBase::TakeWeakValue(std::shared_ptr<WeakValue>& out) const {
+  Impl();
+  impl_->TakeWeakValue(out);
+}
 const ZOLCommandsNamespace::StrongTypeBase& PropertyBase::GetStrongType() const { return Impl().GetStrongType(); }
 bool PropertyBase::IsESPrimitive() const { return Impl().IsESPrimitive(); }
 ZOLGenericFunction PropertyBase::GetESGetFunction() const { return Impl().GetESGetFunction(); }

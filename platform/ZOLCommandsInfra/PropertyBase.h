@@ -35,6 +35,9 @@ class TARV_PLATFORM_API PropertyBase {
   bool CanExtract(const std::shared_ptr<const WeakValue>& value) const;
   bool SetFromWeakValue(const std::shared_ptr<const WeakValue>& value) const;
   void GetWeakValue(std::shared_ptr<WeakValue>& out) const;
+  /// GetWeakValue for a caller that is done with the command: the member's value may be moved
+  /// into `out`, leaving the member valid but unspecified.
+  void TakeWeakValue(std::shared_ptr<WeakValue>& out) const;
   const ZOLCommandsNamespace::StrongTypeBase& GetStrongType() const;
   bool IsESPrimitive() const;
   ZOLGenericFunction GetESGetFunction() const;
@@ -83,6 +86,8 @@ class TARV_PLATFORM_API PropertyImplBase {
   virtual void CopyValueFrom(const PropertyBase& other) = 0;
   virtual bool SetFromWeakValue(const std::shared_ptr<const WeakValue>& value) = 0;
   virtual void GetWeakValue(std::shared_ptr<WeakValue>& out) const = 0;
+  /// See PropertyBase::TakeWeakValue; by default the same as GetWeakValue.
+  virtual void TakeWeakValue(std::shared_ptr<WeakValue>& out) { GetWeakValue(out); }
   virtual const ZOLCommandsNamespace::StrongTypeBase& GetStrongType() const = 0;
   virtual ZOLGenericFunction GetESGetFunction() const = 0;
   virtual ZOLGenericFunction GetESSetFunction() const = 0;

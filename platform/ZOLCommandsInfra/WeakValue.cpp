@@ -6,16 +6,16 @@
 WeakValue::WeakValue() = default;
 
 WeakValue::WeakValue(void*& data, const std::string& typeName, bool takeOwnership)
-    : data_(data), typeName_(typeName), owner_(takeOwnership) {
+    : data_(data), typeName_(typeName), owner_(takeOwnership), list_(typeName == GetVectorName()) {
   if (takeOwnership) data = nullptr;
 }
 
-WeakValue::WeakValue(void* data, const std::string& typeName, HeldByDerived)
-    : data_(data), typeName_(typeName), owner_(true), heldByDerived_(true) {}
+WeakValue::WeakValue(void* data, const ZOLCommandsNamespace::StrongTypeBase& type, HeldByDerived)
+    : data_(data), typeName_(type.GetName()), type_(&type), owner_(true), heldByDerived_(true) {}
 
 WeakValue::~WeakValue() {
   if (!owner_ || !data_ || heldByDerived_) return;
-  if (typeName_ == GetVectorName()) {
+  if (list_) {
     delete static_cast<List*>(data_);
     return;
   }
@@ -32,9 +32,11 @@ bool WeakValue::GetData(const std::string& typeName, void*& data) const {
   return true;
 }
 
-const WeakValue::List* WeakValue::GetList() const {
-  if (typeName_ != GetVectorName()) return nullptr;
-  return static_cast<const List*>(data_);
+const WeakValue::List* WeakValue::GetList() const { return list_ ? static_cast<const List*>(data_) : nullptr; }
+
+const ZOLCommandsNamespace::StrongTypeBase* WeakValue::GetType() const {
+  if (type_ || HasNoType() || list_) return type_;
+  return ZOLCommandsNamespace::StrongTypeBase::Find(typeName_);
 }
 
 std::shared_ptr<WeakValue> WeakValue::Clone() const {

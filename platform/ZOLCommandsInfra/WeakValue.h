@@ -8,6 +8,10 @@
 
 #include "ZOLCommandsInfra/ZOLCommandsNamespace.h"
 
+namespace ZOLCommandsNamespace {
+class StrongTypeBase;
+}
+
 class TARV_PLATFORM_API WeakValue {
  public:
   using List = std::vector<std::shared_ptr<WeakValue>>;
@@ -23,6 +27,9 @@ class TARV_PLATFORM_API WeakValue {
 
   bool HasNoType() const { return typeName_.empty(); }
   const std::string& GetTypeName() const { return typeName_; }
+  /// The type registered under the value's type name: the one that made the value when it made
+  /// it as itself, else found by name. Null for the undefined value, lists and unknown names.
+  const ZOLCommandsNamespace::StrongTypeBase* GetType() const;
   bool IsOwner() const { return owner_; }
   void* GetDataPointer() const { return data_; }
 
@@ -43,14 +50,16 @@ class TARV_PLATFORM_API WeakValue {
   static std::shared_ptr<WeakValue> CreateList(List items);
 
  protected:
-  /// An owning value whose data the deriving class holds and destroys itself: the value and its
-  /// data come in one allocation (see detail/HeldWeakValue.h).
+  /// An owning value of `type` whose data the deriving class holds and destroys itself: the
+  /// value and its data come in one allocation (see detail/HeldWeakValue.h).
   struct HeldByDerived {};
-  WeakValue(void* data, const std::string& typeName, HeldByDerived);
+  WeakValue(void* data, const ZOLCommandsNamespace::StrongTypeBase& type, HeldByDerived);
 
  private:
   void* data_ = nullptr;
   std::string typeName_;
+  const ZOLCommandsNamespace::StrongTypeBase* type_ = nullptr;  // when the maker said which
   bool owner_ = false;
   bool heldByDerived_ = false;
+  bool list_ = false;  // of the list type name, told once
 };

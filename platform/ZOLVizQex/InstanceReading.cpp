@@ -70,6 +70,13 @@ private:
 
 } // namespace
 
+const ReferenceRow& RowOf(const ReferenceRows& references, std::uint64_t id)
+{
+    static const ReferenceRow kNoRow;
+    const auto found = references.find(id);
+    return found != references.end() ? found->second : kNoRow;
+}
+
 ReferenceRows ReadReferences(const ObjectReader& top, Path& path)
 {
     std::unordered_map<std::uint64_t, ReferenceRow> rows;
@@ -152,9 +159,7 @@ void ReadInstanceFields(const ObjectReader& r, const ReferenceRows& references,
     entry.SetInstanceName(r.RequiredString("name"));
     const std::uint64_t id = r.RequiredUnsigned("id");
     entry.SetID(id);
-    static const ReferenceRow kNoRow;
-    const auto found = references.find(id);
-    const ReferenceRow& row = found != references.end() ? found->second : kNoRow;
+    const ReferenceRow& row = RowOf(references, id);
     entry.SetReferenceName(r.String("referenceName", row.name));
     entry.SetPart(r.Bool("part", row.part));
     // An instance's own link wins over its reference row; null says it has no such container.

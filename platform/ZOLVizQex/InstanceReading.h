@@ -26,6 +26,9 @@ struct ReferenceRow {
 /// The rows of the field "references", by ID.
 using ReferenceRows = std::unordered_map<std::uint64_t, ReferenceRow>;
 
+/// The row of reference `id`, or an empty row.
+const ReferenceRow& RowOf(const ReferenceRows& references, std::uint64_t id);
+
 /// Reads the field "references" of the document `top`.
 ReferenceRows ReadReferences(const ObjectReader& top, Path& path);
 

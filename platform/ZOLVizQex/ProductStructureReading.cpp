@@ -2,13 +2,19 @@
 
 #include "TarvCore/FilePath.h"
 #include "TarvCore/Utf.h"
+#include "ZOLVizQex/BoundedFileBuffer.h"
+#include "ZOLVizQex/DocumentHead.h"
 #include "ZOLVizQex/DocumentJson.h"
+#include "ZOLVizQex/DocumentStream.h"
+#include "ZOLVizQex/DocumentTreeReader.h"
 #include "ZOLVizQex/InstanceReading.h"
 #include "ZOLVizQex/VizProductStructure.h"
 
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <new>
+#include <utility>
 
 namespace VizBridgeZolQex {
 
@@ -18,41 +24,16 @@ namespace {
 
 std::unique_ptr<VizProductStructure> ReadDocument(const Json& document, const std::wstring& sourceName)
 {
+    DocumentHead head = ReadDocumentHead(document, sourceName);
     Path path;
     const ObjectReader top(document, path,
                            {"format", "formatVersion", "properties", "missingFiles", "references", "containers",
                             "instances"});
-    if (top.Get("format") == nullptr || top.String("format") != L"qexps")
-        path.FailAt("format", "expected \"qexps\" (not a product-structure document)");
-    if (top.RequiredInt("formatVersion") != detail::kFormatVersion)
-        path.FailAt("formatVersion", "unsupported version (expected 1)");
-
-    auto ps = std::make_unique<VizProductStructure>();
-    ps->SetProperty(DocumentProperty::FileName, sourceName);
-    if (const Json* properties = top.Get("properties")) {
-        PathScope inProperties(path, std::string("properties"));
-        const ObjectReader r(*properties, path,
-                             {"productName", "formatType", "author", "organization", "version", "documentUnits",
-                              "sourceSystem", "comment", "fileName", "units", "configurationName"});
-        for (int i = 0; i < static_cast<int>(DocumentProperty::Count); ++i) {
-            const auto property = static_cast<DocumentProperty>(i);
-            const char* key = VizProductStructure::PropertyKey(property);
-            if (r.Get(key) != nullptr)
-                ps->SetProperty(property, r.String(key));
-        }
-    }
-    for (const std::wstring& file : top.Strings("missingFiles"))
-        ps->AddMissingFile(file);
-    if (const Json* containers = top.Get("containers")) {
-        PathScope inContainers(path, std::string("containers"));
-        detail::ReadContainers(*containers, *ps, path);
-    }
-    const auto references = detail::ReadReferences(top, path);
     const Json* instances = top.Array("instances");
     if (instances == nullptr)
         path.Fail("missing field \"instances\"");
-    detail::ReadInstances(*instances, references, *ps);
-    return ps;
+    detail::ReadInstances(*instances, head.references, *head.productStructure);
+    return std::move(head.productStructure);
 }
 
 // Bytes of the document that are no UTF-8 (a parse error quotes them) show as U+FFFD.
@@ -81,8 +62,9 @@ std::string PlainMessage(const std::exception& error)
 
 } // namespace
 
-std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string& text, const std::wstring& sourceName,
-                                                              std::wstring& error)
+std::unique_ptr<VizProductStructure> detail::ReadProductStructureTree(const std::string& text,
+                                                                      const std::wstring& sourceName,
+                                                                      std::wstring& error)
 {
     try {
         const Json document = detail::ParseDocument(text);
@@ -99,6 +81,14 @@ std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string&
         error = sourceName + L": not enough memory to read the document";
     }
     return nullptr;
+}
+
+std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string& text, const std::wstring& sourceName,
+                                                              std::wstring& error)
+{
+    if (auto ps = detail::StreamProductStructure(text, sourceName))
+        return ps;
+    return detail::ReadProductStructureTree(text, sourceName, error);
 }
 
 std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring& path, std::wstring& error)
@@ -137,6 +127,17 @@ std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring
         error = path + L": cannot be opened (missing or unreadable)";
         return nullptr;
     }
+    // Straight from the file, without its text in memory; a document that the streaming reader
+    // leaves to the tree reader is read again, whole.
+    {
+        detail::BoundedFileBuffer bounded(*stream.rdbuf(), kMaxDocumentBytes);
+        std::istream bytes(&bounded);
+        auto ps = detail::StreamProductStructure(bytes, path);
+        if (ps && !bounded.Exceeded() && !stream.bad())
+            return ps;
+    }
+    stream.clear();
+    stream.seekg(0);
     // Read at most one byte beyond the limit, so that a file that grows while it is read (or a
     // name that now stands for something endless) cannot exhaust memory.
     std::string text;
@@ -153,7 +154,7 @@ std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring
         error = tooLarge(text.size());
         return nullptr;
     }
-    return ReadProductStructureText(text, path, error);
+    return detail::ReadProductStructureTree(text, path, error);
 }
 
 } // namespace VizBridgeZolQex

@@ -18,7 +18,8 @@ set_target_properties(qex_e2e_fixture PROPERTIES
 # Unit tests of the host's own pieces, one executable like the other folders.
 qex_sources(QEX_E2E_UNIT_SOURCES ${QEX_E2E_DIR} PATTERN *Test.cpp FILES
   HostFoldersTest.cpp
-  TextEncodingTest.cpp)
+  TextEncodingTest.cpp
+  ValueObjectsTest.cpp)
 add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
 target_link_libraries(qex_e2e_tests PRIVATE qex_test_main qex_host qex_warnings)
 qex_discover_tests(qex_e2e_tests host)

@@ -95,4 +95,37 @@ TEST_F(InvokerFixture, ReadsThePrimitiveResultBack) {
   EXPECT_TRUE(flag);
 }
 
+// The call path takes the result out of the command it is done with: a member declared as a
+// property moves out with the value it holds, a result with a getter of its own is read through it.
+// Which results move out: those of members declared as properties, not those behind accessors
+// of the class's own.
+static_assert(Tarv::Qex::detail::HasResultTake<sample::Flag>::value);
+static_assert(Tarv::Qex::detail::HasResultTake<sample::Echo>::value);
+static_assert(!Tarv::Qex::detail::HasResultTake<sample::Thrower>::value);
+
+TEST_F(InvokerFixture, TakesTheResultOutOfItsMemberOrThroughTheCommandsOwnGetter) {
+  EXPECT_EQ(Echo({{WStringType::CreateWeakValue(std::wstring(40, L'x')), IntType::CreateWeakValue(2)}, {}}),
+            std::wstring(80, L'x'));
+
+  std::shared_ptr<CommandBase> flag(sample::Flag::CreateCommandObject());
+  flag->Run();
+  std::shared_ptr<WeakValue> taken;
+  flag->GetReflectionInfo().GetReturnValue()->TakeWeakValue(taken);
+  bool value = false;
+  ASSERT_TRUE(taken && BoolType::Extract(*taken, value));
+  EXPECT_TRUE(value);
+
+  std::shared_ptr<CommandBase> thrower(sample::Thrower::CreateCommandObject());
+  sample::Thrower::kind = sample::Thrower::Runtime;
+  sample::Thrower::message = "read through the getter";
+  std::shared_ptr<WeakValue> out;
+  try {
+    thrower->GetReflectionInfo().GetReturnValue()->TakeWeakValue(out);
+    ADD_FAILURE() << "the getter was not called";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "read through the getter");
+  }
+  sample::Thrower::kind = sample::Thrower::None;
+}
+
 }  // namespace

@@ -200,4 +200,37 @@ TEST(Utf, WideTextWithALoneSurrogateIsRefusedOrReplaced)
     EXPECT_EQ(TarvCore::Utf::Utf8FromWide(wide), "x\xEF\xBF\xBDy");
 }
 
+TEST(Utf, AppendingWideTextKeepsWhatWasThereInBothForms)
+{
+    for (const Forms& c : kWellFormed) {
+        std::string standard = "<";
+        EXPECT_TRUE(TarvCore::Utf::AppendUtf8FromWide(Wide(c), standard, IllFormed::Refuse)) << c.name;
+        EXPECT_EQ(standard, "<" + c.utf8) << c.name;
+        // The engine's form differs only beyond the basic plane, where each half of the pair
+        // is a sequence of its own, and reads back as the same text.
+        std::string engine = "<";
+        EXPECT_TRUE(TarvCore::Utf::AppendUtf8FromWide(Wide(c), engine, IllFormed::Refuse, Utf8Form::EnginePairs))
+            << c.name;
+        bool beyond = false;
+        for (char32_t point : c.points)
+            beyond = beyond || point >= 0x10000;
+        EXPECT_EQ(engine == standard, !beyond) << c.name;
+        EXPECT_EQ(TarvCore::Utf::WideFromUtf8(engine.substr(1), Utf8Form::EnginePairs), Wide(c)) << c.name;
+    }
+    std::string pairs;
+    EXPECT_TRUE(TarvCore::Utf::AppendUtf8FromWide(Wide(kWellFormed[8]), pairs, IllFormed::Refuse,
+                                                  Utf8Form::EnginePairs));
+    EXPECT_EQ(pairs, "Pumpe-\xED\xA0\xB4\xED\xB4\x9E");
+
+    // Ill-formed input after ASCII: refused without a trace, or replaced.
+    const std::wstring wide{L'a', L'b', static_cast<wchar_t>(0xDC00), L'c'};
+    for (Utf8Form form : {Utf8Form::Standard, Utf8Form::EnginePairs}) {
+        std::string out = "kept";
+        EXPECT_FALSE(TarvCore::Utf::AppendUtf8FromWide(wide, out, IllFormed::Refuse, form));
+        EXPECT_EQ(out, "kept");
+        EXPECT_TRUE(TarvCore::Utf::AppendUtf8FromWide(wide, out, IllFormed::Replace, form));
+        EXPECT_EQ(out, "keptab\xEF\xBF\xBD" "c");
+    }
+}
+
 } // namespace

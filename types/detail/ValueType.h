@@ -56,6 +56,8 @@ class QEX_EXPORT ValueType : public Base {
   /// The held value that Extract would copy out without a conversion, in place; or null.
   static const H* FindHeld(const WeakValue& value);
   static std::shared_ptr<WeakValue> CreateWeakValue(const H& value);
+  /// The same value, made from `value` moved.
+  static std::shared_ptr<WeakValue> CreateWeakValue(H&& value);
   static H* GetNullPointer();
   static bool CanGetFromUndefined();
 

@@ -2,6 +2,7 @@
 /// The members of the value-type pattern, for the one source per type that instantiates it:
 ///   template class detail::ValueType<XType, Base>;
 #include <stdexcept>
+#include <utility>
 
 #include "framework/ExceptionTranslation.h"
 #include "types/detail/ValueType.h"
@@ -44,6 +45,11 @@ const typename ValueType<XType, Base>::H* ValueType<XType, Base>::FindHeld(const
 template <class XType, class Base>
 std::shared_ptr<WeakValue> ValueType<XType, Base>::CreateWeakValue(const H& value) {
   return GetInstance().CreateWeakValueBase(value);
+}
+
+template <class XType, class Base>
+std::shared_ptr<WeakValue> ValueType<XType, Base>::CreateWeakValue(H&& value) {
+  return GetInstance().CreateWeakValueMoved(std::move(value));
 }
 
 template <class XType, class Base>

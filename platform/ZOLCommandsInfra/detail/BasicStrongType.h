@@ -43,12 +43,12 @@ class BasicStrongType : public StrongTypeBase {
 
   /// Wraps a copy of `value` in a new owning value, which holds it in the same allocation.
   virtual std::shared_ptr<WeakValue> Wrap(const T& value) const {
-    return HeldWeakValue<T>::Make(StrongTypeBase::GetName(), value);
+    return HeldWeakValue<T>::Make(*this, value);
   }
 
   /// Wraps `value`, moved, in a new owning value; the same value as Wrap makes.
   virtual std::shared_ptr<WeakValue> WrapMoved(T&& value) const {
-    return HeldWeakValue<T>::Make(StrongTypeBase::GetName(), std::move(value));
+    return HeldWeakValue<T>::Make(*this, std::move(value));
   }
 
  protected:

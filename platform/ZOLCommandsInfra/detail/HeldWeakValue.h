@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "ZOLCommandsInfra/StrongTypeBase.h"
 #include "ZOLCommandsInfra/WeakValue.h"
 
 namespace ZOLCommandsNamespace::detail {
@@ -14,13 +15,13 @@ template <class T>
 class HeldWeakValue : public WeakValue {
  public:
   template <class... Args>
-  explicit HeldWeakValue(const std::string& typeName, Args&&... args)
-      : WeakValue(&held_, typeName, HeldByDerived()), held_(std::forward<Args>(args)...) {}
+  explicit HeldWeakValue(const StrongTypeBase& type, Args&&... args)
+      : WeakValue(&held_, type, HeldByDerived()), held_(std::forward<Args>(args)...) {}
 
-  /// A new owning value of type `typeName` holding T(args...).
+  /// A new owning value of `type` holding T(args...).
   template <class... Args>
-  static std::shared_ptr<WeakValue> Make(const std::string& typeName, Args&&... args) {
-    return std::make_shared<HeldWeakValue>(typeName, std::forward<Args>(args)...);
+  static std::shared_ptr<WeakValue> Make(const StrongTypeBase& type, Args&&... args) {
+    return std::make_shared<HeldWeakValue>(type, std::forward<Args>(args)...);
   }
 
  private:
