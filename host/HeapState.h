@@ -2,10 +2,10 @@
 /// What the host keeps beside one script engine heap, as the heap's user data
 /// (duk_create_heap): the values of the value objects, the commands that the module tree's
 /// functions call, and the prototypes of the value objects. It must outlive the heap.
-#include <duktape.h>
-
 #include <unordered_map>
 #include <vector>
+
+#include <duktape.h>
 
 #include "ValueObjects.h"
 #include "ZOLCommandsInfra/StrongTypeBase.h"

@@ -8,23 +8,23 @@
 namespace VizBridgeZolQex::detail {
 
 class BoundedFileBuffer : public std::streambuf {
-public:
-    /// Reads from `file`, which must outlive the buffer.
-    BoundedFileBuffer(std::streambuf& file, std::uintmax_t limit) : m_file(file), m_limit(limit) {}
-    BoundedFileBuffer(const BoundedFileBuffer&) = delete;
-    BoundedFileBuffer& operator=(const BoundedFileBuffer&) = delete;
+ public:
+  /// Reads from `file`, which must outlive the buffer.
+  BoundedFileBuffer(std::streambuf& file, std::uintmax_t limit) : m_file(file), m_limit(limit) {}
+  BoundedFileBuffer(const BoundedFileBuffer&) = delete;
+  BoundedFileBuffer& operator=(const BoundedFileBuffer&) = delete;
 
-    /// Whether the file held more than the limit: the stream ended there.
-    bool Exceeded() const { return m_read > m_limit; }
+  /// Whether the file held more than the limit: the stream ended there.
+  bool Exceeded() const { return m_read > m_limit; }
 
-protected:
-    int_type underflow() override;
+ protected:
+  int_type underflow() override;
 
-private:
-    std::streambuf& m_file;
-    std::uintmax_t m_limit;
-    std::uintmax_t m_read = 0;
-    char m_buffer[65536];
+ private:
+  std::streambuf& m_file;
+  std::uintmax_t m_limit;
+  std::uintmax_t m_read = 0;
+  char m_buffer[65536];
 };
 
-} // namespace VizBridgeZolQex::detail
+}  // namespace VizBridgeZolQex::detail

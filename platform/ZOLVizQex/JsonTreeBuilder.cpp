@@ -4,47 +4,41 @@
 
 namespace VizBridgeZolQex::detail {
 
-Json* JsonTreeBuilder::Place(Json&& value)
-{
-    if (!m_started) {
-        m_started = true;
-        m_root = std::move(value);
-        return &m_root;
-    }
-    Json& open = *m_open.back();
-    if (open.is_array()) {
-        open.push_back(std::move(value));
-        return &open.back();
-    }
-    *m_member = std::move(value);
-    return m_member;
+Json* JsonTreeBuilder::Place(Json&& value) {
+  if (!m_started) {
+    m_started = true;
+    m_root = std::move(value);
+    return &m_root;
+  }
+  Json& open = *m_open.back();
+  if (open.is_array()) {
+    open.push_back(std::move(value));
+    return &open.back();
+  }
+  *m_member = std::move(value);
+  return m_member;
 }
 
-bool JsonTreeBuilder::Scalar(Json value)
-{
-    Place(std::move(value));
-    return true;
+bool JsonTreeBuilder::Scalar(Json value) {
+  Place(std::move(value));
+  return true;
 }
 
-bool JsonTreeBuilder::StartObject()
-{
-    m_open.push_back(Place(Json::object()));
-    return true;
+bool JsonTreeBuilder::StartObject() {
+  m_open.push_back(Place(Json::object()));
+  return true;
 }
 
-bool JsonTreeBuilder::StartArray()
-{
-    m_open.push_back(Place(Json::array()));
-    return true;
+bool JsonTreeBuilder::StartArray() {
+  m_open.push_back(Place(Json::array()));
+  return true;
 }
 
-bool JsonTreeBuilder::Key(std::string& key)
-{
-    const auto added = m_open.back()->emplace(std::move(key), nullptr);
-    if (!added.second)
-        return false;
-    m_member = &added.first.value();
-    return true;
+bool JsonTreeBuilder::Key(std::string& key) {
+  const auto added = m_open.back()->emplace(std::move(key), nullptr);
+  if (!added.second) return false;
+  m_member = &added.first.value();
+  return true;
 }
 
-} // namespace VizBridgeZolQex::detail
+}  // namespace VizBridgeZolQex::detail

@@ -1,8 +1,6 @@
 // Value objects on a heap of their own: each holds its value as itself, through the prototype
 // that it was made with; the finalizer on that prototype frees the value of exactly the object
 // that is collected.
-#include "ValueObjects.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "HeapState.h"
+#include "ValueObjects.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 
 namespace {

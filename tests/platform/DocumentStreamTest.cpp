@@ -1,12 +1,6 @@
 // The streaming reader against the tree reader: every document that it reads, the tree reader
 // reads into the same structure; every document that the tree reader refuses, it leaves to the
 // tree reader; and the documents as the writer writes them never need the tree.
-#include "ZOLVizQex/DocumentStream.h"
-#include "ZOLVizQex/DocumentTreeReader.h"
-#include "ZOLVizQex/ProductStructureDocument.h"
-#include "ZOLVizQex/VizProductStructure.h"
-#include "support/TempDir.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +8,12 @@
 #include <iterator>
 #include <memory>
 #include <string>
+
+#include "ZOLVizQex/DocumentStream.h"
+#include "ZOLVizQex/DocumentTreeReader.h"
+#include "ZOLVizQex/ProductStructureDocument.h"
+#include "ZOLVizQex/VizProductStructure.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -23,9 +23,8 @@ using VizBridgeZolQex::detail::StreamProductStructure;
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
-std::string Doc(const std::string& instances, const std::string& head = "")
-{
-    return R"({"format": "qexps", "formatVersion": 1, )" + head + R"("instances": )" + instances + "}";
+std::string Doc(const std::string& instances, const std::string& head = "") {
+  return R"({"format": "qexps", "formatVersion": 1, )" + head + R"("instances": )" + instances + "}";
 }
 
 const std::string kContainers = R"("containers": {"visualization": [{"key": 5}, {"key": 6, "missing": true}],
@@ -33,8 +32,8 @@ const std::string kContainers = R"("containers": {"visualization": [{"key": 5}, 
     "references": [{"id": 7, "name": "Bolt", "part": true, "visualization": 5, "pmi": 5, "partData": 5}], )";
 
 struct Case {
-    const char* what;
-    std::string text;
+  const char* what;
+  std::string text;
 };
 
 // Well-formed documents that touch every field of an instance, in every form that the tree
@@ -103,59 +102,54 @@ const Case kRefused[] = {
     {"head fault", Doc("[]", R"("properties": {"producer": "x"}, )")},
     {"duplicate head member", Doc("[]", R"("properties": {}, "properties": {}, )")},
     {"duplicate member in the head", Doc("[]", R"("properties": {"author": "a", "author": "b"}, )")},
-    {"a member after the instances", Doc("[]") .substr(0, Doc("[]").size() - 1) + R"(, "extra": 1})"},
+    {"a member after the instances", Doc("[]").substr(0, Doc("[]").size() - 1) + R"(, "extra": 1})"},
     {"syntax", Doc("[{\"name\": \"A\", \"id\": 1,}]")},
     {"trailing text", Doc("[]") + " x"},
 };
 
-std::unique_ptr<VizProductStructure> Tree(const std::string& text)
-{
-    std::wstring error;
-    return ReadProductStructureTree(text, L"case.qexps", error);
+std::unique_ptr<VizProductStructure> Tree(const std::string& text) {
+  std::wstring error;
+  return ReadProductStructureTree(text, L"case.qexps", error);
 }
 
-TEST(DocumentStream, ReadsEveryFieldAsTheTreeReaderDoes)
-{
-    for (const Case& c : kReadable) {
-        SCOPED_TRACE(c.what);
-        const auto streamed = StreamProductStructure(c.text, L"case.qexps");
-        const auto tree = Tree(c.text);
-        ASSERT_NE(streamed, nullptr);
-        ASSERT_NE(tree, nullptr);
-        EXPECT_EQ(WriteProductStructureText(*streamed), WriteProductStructureText(*tree));
-        EXPECT_EQ(streamed->GetEntryCount(), tree->GetEntryCount());
-    }
-}
-
-TEST(DocumentStream, LeavesWhatTheTreeReaderRefusesToIt)
-{
-    for (const Case& c : kRefused) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(Tree(c.text), nullptr);
-        EXPECT_EQ(StreamProductStructure(c.text, L"case.qexps"), nullptr);
-    }
-}
-
-TEST(DocumentStream, InstancesBeforeTheHeadAreReadByTheTreeReader)
-{
-    const std::string text = R"({"instances": [{"name": "A", "id": 1}], "format": "qexps", "formatVersion": 1})";
-    EXPECT_EQ(StreamProductStructure(text, L"case.qexps"), nullptr);
-    std::wstring error;
-    const auto read = VizBridgeZolQex::ReadProductStructureText(text, L"case.qexps", error);
-    ASSERT_NE(read, nullptr) << Narrow(error);
-    EXPECT_EQ(read->GetEntryCount(), 1u);
-}
-
-TEST(DocumentStream, WrittenDocumentsStreamBackToTheSameText)
-{
-    std::ifstream in(std::filesystem::path(support::ExampleFile("pump.qexps")), std::ios::binary);
-    const std::string example((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto tree = Tree(example);
-    ASSERT_NE(tree, nullptr);
-    const std::string written = WriteProductStructureText(*tree);
-    const auto streamed = StreamProductStructure(written, L"case.qexps");
+TEST(DocumentStream, ReadsEveryFieldAsTheTreeReaderDoes) {
+  for (const Case& c : kReadable) {
+    SCOPED_TRACE(c.what);
+    const auto streamed = StreamProductStructure(c.text, L"case.qexps");
+    const auto tree = Tree(c.text);
     ASSERT_NE(streamed, nullptr);
-    EXPECT_EQ(WriteProductStructureText(*streamed), written);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(WriteProductStructureText(*streamed), WriteProductStructureText(*tree));
+    EXPECT_EQ(streamed->GetEntryCount(), tree->GetEntryCount());
+  }
 }
 
-} // namespace
+TEST(DocumentStream, LeavesWhatTheTreeReaderRefusesToIt) {
+  for (const Case& c : kRefused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Tree(c.text), nullptr);
+    EXPECT_EQ(StreamProductStructure(c.text, L"case.qexps"), nullptr);
+  }
+}
+
+TEST(DocumentStream, InstancesBeforeTheHeadAreReadByTheTreeReader) {
+  const std::string text = R"({"instances": [{"name": "A", "id": 1}], "format": "qexps", "formatVersion": 1})";
+  EXPECT_EQ(StreamProductStructure(text, L"case.qexps"), nullptr);
+  std::wstring error;
+  const auto read = VizBridgeZolQex::ReadProductStructureText(text, L"case.qexps", error);
+  ASSERT_NE(read, nullptr) << Narrow(error);
+  EXPECT_EQ(read->GetEntryCount(), 1u);
+}
+
+TEST(DocumentStream, WrittenDocumentsStreamBackToTheSameText) {
+  std::ifstream in(std::filesystem::path(support::ExampleFile("pump.qexps")), std::ios::binary);
+  const std::string example((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto tree = Tree(example);
+  ASSERT_NE(tree, nullptr);
+  const std::string written = WriteProductStructureText(*tree);
+  const auto streamed = StreamProductStructure(written, L"case.qexps");
+  ASSERT_NE(streamed, nullptr);
+  EXPECT_EQ(WriteProductStructureText(*streamed), written);
+}
+
+}  // namespace
