@@ -38,7 +38,8 @@ constexpr std::size_t kRowLength = 1000;  // parts per row of the grid
 std::unique_ptr<ZOLVizCore::VizMesh> Square() {
   auto face = std::make_unique<ZOLVizCore::VizFace>();
   face->SetVertices({0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0});
-  face->AddPolygon(std::make_unique<ZOLVizCore::VizPolygon>(ZOLVizCore::TRIANGLE_LIST, std::vector<int>{0, 1, 2, 0, 2, 3}));
+  face->AddPolygon(
+      std::make_unique<ZOLVizCore::VizPolygon>(ZOLVizCore::TRIANGLE_LIST, std::vector<int>{0, 1, 2, 0, 2, 3}));
   auto mesh = std::make_unique<ZOLVizCore::VizMesh>();
   mesh->AddFace(std::move(face));
   return mesh;

@@ -13,26 +13,30 @@
 /// an accessor of VizProductStructure or a function (const VizProductStructure&, Result&)
 /// (ProductStructureQueryRows.h).
 #define QEX_PRODUCT_STRUCTURE_QUERY(Exportness, Class, Result, ResultType, read, description, resultDescription) \
-  QEX_LIST_ROW(struct Class##Row : StructureQueryRow<Result, ResultType, read> {                                 \
-    static constexpr FamilyTexts kTexts{#Class, description, resultDescription};                                 \
-  };)                                                                                                            \
+  QEX_LIST_ROW(struct Class##Row                                                                                 \
+               : StructureQueryRow<Result, ResultType, read> {                                                   \
+                 static constexpr FamilyTexts kTexts{#Class, description, resultDescription};                    \
+               };)                                                                                               \
   QEX_LIST_MEMBER(Exportness, Class, FamilyGetter, Class##Row)
 
 /// A command that takes one VizInstance ("instance", required) and returns one property of it:
 /// `read` is an accessor of VizPSEntry or a function (const VizPSEntry&, const VizInstanceHolder&,
 /// Result&) (InstanceQueryRows.h). Not exported.
 #define QEX_INSTANCE_QUERY(Class, Result, ResultType, read, description, argumentDescription, resultDescription) \
-  QEX_LIST_ROW(struct Class##Row : InstanceQueryRow<Result, ResultType, read> {                                  \
-    static constexpr FamilyTexts kTexts{#Class, description, resultDescription};                                 \
-    static constexpr ArgumentTexts kArgument{"instance", argumentDescription, nullptr, CommandBase::Required, true}; \
-  };)                                                                                                            \
+  QEX_LIST_ROW(struct Class##Row                                                                                 \
+               : InstanceQueryRow<Result, ResultType, read> {                                                    \
+                 static constexpr FamilyTexts kTexts{#Class, description, resultDescription};                    \
+                 static constexpr ArgumentTexts kArgument{"instance", argumentDescription, nullptr,              \
+                                                          CommandBase::Required, true};                          \
+               };)                                                                                               \
   QEX_LIST_MEMBER(Internal, Class, FamilyGetter, Class##Row)
 
 /// The getter of a boolean loading option: returns what `Flag` reads (LoadingFlags.h).
-#define QEX_LOADING_FLAG_GETTER(Exportness, Class, Flag, description, resultDescription) \
-  QEX_LIST_ROW(struct Class##Row : FlagGetterRow<Flag> {                                 \
-    static constexpr FamilyTexts kTexts{#Class, description, resultDescription};         \
-  };)                                                                                    \
+#define QEX_LOADING_FLAG_GETTER(Exportness, Class, Flag, description, resultDescription)      \
+  QEX_LIST_ROW(struct Class##Row                                                              \
+               : FlagGetterRow<Flag> {                                                        \
+                 static constexpr FamilyTexts kTexts{#Class, description, resultDescription}; \
+               };)                                                                            \
   QEX_LIST_MEMBER(Exportness, Class, FamilyGetter, Class##Row)
 
 /// The setter of a boolean loading option whose argument is "on" (required, default `onDefault`)
@@ -40,8 +44,10 @@
 /// argument's detailed description or nullptr. Not exported.
 #define QEX_LOADING_FLAG_SWITCH(Class, Flag, onDefault, description, onDescription, onDetails, resultDescription, \
                                 afterWrite)                                                                       \
-  QEX_LIST_ROW(struct Class##Row : FlagSwitchRow<Flag, onDefault, afterWrite> {                                   \
-    static constexpr FamilyTexts kTexts{#Class, description, resultDescription};                                  \
-    static constexpr ArgumentTexts kArgument{"on", onDescription, onDetails, CommandBase::Required, true};        \
-  };)                                                                                                             \
+  QEX_LIST_ROW(                                                                                                   \
+      struct Class##Row                                                                                           \
+      : FlagSwitchRow<Flag, onDefault, afterWrite> {                                                              \
+        static constexpr FamilyTexts kTexts{#Class, description, resultDescription};                              \
+        static constexpr ArgumentTexts kArgument{"on", onDescription, onDetails, CommandBase::Required, true};    \
+      };)                                                                                                         \
   QEX_LIST_MEMBER(Internal, Class, FamilySetter, Class##Row)

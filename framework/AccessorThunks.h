@@ -75,28 +75,28 @@ using SelfOf = std::remove_cv_t<std::remove_pointer_t<ThisPointer>>;
 /// it reaches the accessors without the checks and the cast of the Static thunks, which serve
 /// whatever pointer a caller passes. Each expands to a captureless lambda, converted to the
 /// registration's function pointer.
-#define QEX_OWN_SETTER(Name)                                                                             \
-  [](CommandBase* command, const decltype(std::declval<const ::Tarv::Qex::detail::SelfOf<decltype(this)>&>() \
-                                              .Get##Name())& value) {                                    \
-    static_cast<::Tarv::Qex::detail::SelfOf<decltype(this)>*>(command)->Set##Name(value);                \
+#define QEX_OWN_SETTER(Name)                                                                                  \
+  [](CommandBase* command,                                                                                    \
+     const decltype(std::declval<const ::Tarv::Qex::detail::SelfOf<decltype(this)>&>().Get##Name())& value) { \
+    static_cast<::Tarv::Qex::detail::SelfOf<decltype(this)>*>(command)->Set##Name(value);                     \
   }
-#define QEX_OWN_GETTER(Name)                                                                  \
-  [](const CommandBase* command) {                                                            \
+#define QEX_OWN_GETTER(Name)                                                                      \
+  [](const CommandBase* command) {                                                                \
     return static_cast<const ::Tarv::Qex::detail::SelfOf<decltype(this)>*>(command)->Get##Name(); \
   }
 
 /// Declares, inside class `Class`, the four thunks of the member whose accessors are
 /// Get<Name>/Set<Name> and whose type is T.
-#define QEX_ACCESSOR_THUNKS(Class, Name, T)                                                                   \
-  static T Get##Name##Static(const CommandBase* command) {                                                   \
-    return ::Tarv::Qex::detail::GetStatic<Class, T>(command, &Class::Get##Name);                             \
-  }                                                                                                           \
-  static void Set##Name##Static(CommandBase* command, const T& value) {                                      \
-    ::Tarv::Qex::detail::SetStatic<Class, T>(command, &Class::Set##Name, value);                             \
-  }                                                                                                           \
-  static ::Tarv::Qex::detail::ESGetResult<T> Get##Name##StaticES(const std::shared_ptr<CommandBase>* holder) { \
-    return ::Tarv::Qex::detail::GetStaticES<T>(holder, &Class::Get##Name##Static);                           \
-  }                                                                                                           \
+#define QEX_ACCESSOR_THUNKS(Class, Name, T)                                                                       \
+  static T Get##Name##Static(const CommandBase* command) {                                                        \
+    return ::Tarv::Qex::detail::GetStatic<Class, T>(command, &Class::Get##Name);                                  \
+  }                                                                                                               \
+  static void Set##Name##Static(CommandBase* command, const T& value) {                                           \
+    ::Tarv::Qex::detail::SetStatic<Class, T>(command, &Class::Set##Name, value);                                  \
+  }                                                                                                               \
+  static ::Tarv::Qex::detail::ESGetResult<T> Get##Name##StaticES(const std::shared_ptr<CommandBase>* holder) {    \
+    return ::Tarv::Qex::detail::GetStaticES<T>(holder, &Class::Get##Name##Static);                                \
+  }                                                                                                               \
   static void Set##Name##StaticES(std::shared_ptr<CommandBase>* holder, ::Tarv::Qex::detail::ESSetArg<T> value) { \
-    ::Tarv::Qex::detail::SetStaticES<T>(holder, &Class::Set##Name##Static, value);                           \
+    ::Tarv::Qex::detail::SetStaticES<T>(holder, &Class::Set##Name##Static, value);                                \
   }

@@ -49,9 +49,9 @@ struct AllocatesWithItsCount<X, std::void_t<typename X::QexAllocatedWithItsCount
 
 /// Inside class `Class`, whose factory returns `new Class()`: lets CreateCommand make it with
 /// its shared count in one allocation.
-#define QEX_COMMAND_ALLOCATION(Class)                        \
-  template <class>                                           \
-  friend struct ::Tarv::Qex::detail::CommandAllocator;       \
-                                                             \
- public:                                                     \
+#define QEX_COMMAND_ALLOCATION(Class)                  \
+  template <class>                                     \
+  friend struct ::Tarv::Qex::detail::CommandAllocator; \
+                                                       \
+ public:                                               \
   using QexAllocatedWithItsCount = Class;

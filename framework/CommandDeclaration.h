@@ -48,28 +48,28 @@
 /// reflection information is registered last), the destructor and the private overrides; the
 /// command is made with its shared count in one allocation.
 /// The class defines RegisterReflectionInfo() and RunImpl().
-#define QEX_COMMAND(Class)                                                        \
-  QEX_COMMAND_ALLOCATION(Class)                                                   \
-  static CommandBase* CreateCommandObject() { return new Class(); }               \
-  ~Class() override = default;                                                    \
-                                                                                  \
- private:                                                                         \
-  Class() { RegisterReflectionInfo(); }                                           \
-  void RegisterReflectionInfo();                                                  \
-  void RunImpl() override;                                                        \
+#define QEX_COMMAND(Class)                                          \
+  QEX_COMMAND_ALLOCATION(Class)                                     \
+  static CommandBase* CreateCommandObject() { return new Class(); } \
+  ~Class() override = default;                                      \
+                                                                    \
+ private:                                                           \
+  Class() { RegisterReflectionInfo(); }                             \
+  void RegisterReflectionInfo();                                    \
+  void RunImpl() override;                                          \
   std::uint64_t SizeOfImpl() const override { return sizeof(Class); }
 
 /// A member of type T named `member`, its public accessors Set<Name>/Get<Name> (the setter
 /// takes bool, int and double by value, other types by constant reference) and its four
 /// thunks. A default may follow: QEX_PROPERTY(C, int, ReferenceId, refid_) = -1;
-#define QEX_PROPERTY(Class, T, Name, member)                                          \
- public:                                                                              \
-  void Set##Name(::Tarv::Qex::detail::ESSetArg<T> value) { member = value; }          \
-  T Get##Name() const { return member; }                                              \
-  QEX_ACCESSOR_THUNKS(Class, Name, T)                                                 \
-  QEX_MEMBER_TAKE(Class, T, Name, member)                                             \
-                                                                                      \
- private:                                                                             \
+#define QEX_PROPERTY(Class, T, Name, member)                                 \
+ public:                                                                     \
+  void Set##Name(::Tarv::Qex::detail::ESSetArg<T> value) { member = value; } \
+  T Get##Name() const { return member; }                                     \
+  QEX_ACCESSOR_THUNKS(Class, Name, T)                                        \
+  QEX_MEMBER_TAKE(Class, T, Name, member)                                    \
+                                                                             \
+ private:                                                                    \
   T member
 
 /// The function that moves the member's value out of a command that its caller is done with, for
@@ -82,20 +82,20 @@
 /// Registers an argument property (direction In). Kind is Primitive or NonPrimitive. The
 /// property reaches the member through QEX_OWN_SETTER/QEX_OWN_GETTER; the host, through the
 /// script-engine thunks.
-#define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)             \
-  this->template Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                \
+#define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)                   \
+  this->template Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                     \
       scriptName, description, detailed, CommandBase::In, requirement, QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), \
       &Set##Name##StaticES, &Get##Name##StaticES)
 
 /// Registers the result "returnValue" through the ReturnValue accessors, and how the caller that
 /// is done with the command moves the result out of its member instead of copying it. Kind as
 /// above.
-#define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                        \
-  this->template Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                 \
-      description, detailed, QEX_OWN_SETTER(ReturnValue), QEX_OWN_GETTER(ReturnValue), &SetReturnValueStaticES, \
-      &GetReturnValueStaticES);                                                                        \
+#define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                                     \
+  this->template Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                              \
+      description, detailed, QEX_OWN_SETTER(ReturnValue), QEX_OWN_GETTER(ReturnValue), &SetReturnValueStaticES,     \
+      &GetReturnValueStaticES);                                                                                     \
   ::Tarv::Qex::detail::SetResultTake<::Tarv::Qex::detail::SelfOf<decltype(this)>, decltype(this->GetReturnValue()), \
-                                      TypeT>(*this)
+                                     TypeT>(*this)
 
 namespace Tarv::Qex {
 

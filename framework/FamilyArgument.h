@@ -66,35 +66,35 @@ class FamilyArgument<Derived, NoArgument> : public QEXCommandBase {};
 /// Stamps the argument tag `Tag` and its base: a member of type T whose strong type is TypeT,
 /// with the accessors Set<Name>/Get<Name>, their four thunks, and what the family templates use
 /// of it (Argument, SetArgument, RegisterArgument). In namespace Tarv::Qex.
-#define QEX_FAMILY_ARGUMENT(Tag, T, TypeT, Name, member)                                                     \
-  struct Tag {                                                                                               \
-    using Value = T;                                                                                         \
-  };                                                                                                         \
-  template <class Derived>                                                                                   \
-  class FamilyArgument<Derived, Tag> : public QEXCommandBase {                                               \
-    QEX_EXPORTED_PROPERTY(FamilyArgument, T, Name, member){};                                                \
-                                                                                                             \
-   protected:                                                                                                \
-    const T& Argument() const;                                                                               \
-    void SetArgument(const T& value);                                                                        \
-    void RegisterArgument(const ArgumentTexts& texts);                                                       \
-  };                                                                                                         \
-  QEX_DEFINE_PROPERTY_MEMBERS(template <class Derived>, T, Name, member, FamilyArgument<Derived, Tag>)       \
-  template <class Derived>                                                                                   \
-  const T& FamilyArgument<Derived, Tag>::Argument() const {                                                  \
-    return member;                                                                                           \
-  }                                                                                                          \
-  template <class Derived>                                                                                   \
-  void FamilyArgument<Derived, Tag>::SetArgument(const T& value) {                                           \
-    member = value;                                                                                          \
-  }                                                                                                          \
-  template <class Derived>                                                                                   \
-  void FamilyArgument<Derived, Tag>::RegisterArgument(const ArgumentTexts& texts) {                          \
-    if constexpr (::Tarv::Qex::detail::kIsESPrimitive<T>) {                                                  \
-      QEX_REGISTER_ARGUMENT(Primitive, TypeT, Name, texts.scriptName, texts.description,                     \
-                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);           \
-    } else {                                                                                                 \
-      QEX_REGISTER_ARGUMENT(NonPrimitive, TypeT, Name, texts.scriptName, texts.description,                  \
-                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);           \
-    }                                                                                                        \
+#define QEX_FAMILY_ARGUMENT(Tag, T, TypeT, Name, member)                                               \
+  struct Tag {                                                                                         \
+    using Value = T;                                                                                   \
+  };                                                                                                   \
+  template <class Derived>                                                                             \
+  class FamilyArgument<Derived, Tag> : public QEXCommandBase {                                         \
+    QEX_EXPORTED_PROPERTY(FamilyArgument, T, Name, member){};                                          \
+                                                                                                       \
+   protected:                                                                                          \
+    const T& Argument() const;                                                                         \
+    void SetArgument(const T& value);                                                                  \
+    void RegisterArgument(const ArgumentTexts& texts);                                                 \
+  };                                                                                                   \
+  QEX_DEFINE_PROPERTY_MEMBERS(template <class Derived>, T, Name, member, FamilyArgument<Derived, Tag>) \
+  template <class Derived>                                                                             \
+  const T& FamilyArgument<Derived, Tag>::Argument() const {                                            \
+    return member;                                                                                     \
+  }                                                                                                    \
+  template <class Derived>                                                                             \
+  void FamilyArgument<Derived, Tag>::SetArgument(const T& value) {                                     \
+    member = value;                                                                                    \
+  }                                                                                                    \
+  template <class Derived>                                                                             \
+  void FamilyArgument<Derived, Tag>::RegisterArgument(const ArgumentTexts& texts) {                    \
+    if constexpr (::Tarv::Qex::detail::kIsESPrimitive<T>) {                                            \
+      QEX_REGISTER_ARGUMENT(Primitive, TypeT, Name, texts.scriptName, texts.description,               \
+                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);     \
+    } else {                                                                                           \
+      QEX_REGISTER_ARGUMENT(NonPrimitive, TypeT, Name, texts.scriptName, texts.description,            \
+                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);     \
+    }                                                                                                  \
   }

@@ -121,21 +121,23 @@ void FamilyCommand<Derived, Row>::RegisterReflectionInfo() {
 /// Declares the family member `Class`, whose body is Template<Class, Row> (a template derived
 /// from FamilyCommand<Class, Row>). Export is QEX_EXPORT or nothing. The instantiations are
 /// declared here, so that no other source instantiates them, and with the class's export.
-#define QEX_FAMILY_MEMBER(Export, Class, Template, Row)                                                \
-  class Class;                                                                                         \
-  extern template class Export ::Tarv::Qex::FamilyArgument<Class, ::Tarv::Qex::ArgumentOf<Row>>;      \
-  extern template class Export ::Tarv::Qex::FamilyCommand<Class, Row>;                                \
-  extern template class Export Template<Class, Row>;                                                   \
-  class Export Class final : public Template<Class, Row> { QEX_FAMILY_MEMBER_BODY(Class) }
+#define QEX_FAMILY_MEMBER(Export, Class, Template, Row)                                          \
+  class Class;                                                                                   \
+  extern template class Export ::Tarv::Qex::FamilyArgument<Class, ::Tarv::Qex::ArgumentOf<Row>>; \
+  extern template class Export ::Tarv::Qex::FamilyCommand<Class, Row>;                           \
+  extern template class Export Template<Class, Row>;                                             \
+  class Export Class final : public Template<Class, Row> {                                       \
+    QEX_FAMILY_MEMBER_BODY(Class)                                                                \
+  }
 
 /// The instantiations and the out-of-line members of a family member, in the family's source.
-#define QEX_DEFINE_FAMILY_MEMBER(Class, Template, Row)                                 \
-  template class ::Tarv::Qex::FamilyArgument<Class, ::Tarv::Qex::ArgumentOf<Row>>;     \
-  template class ::Tarv::Qex::FamilyCommand<Class, Row>;                               \
-  template class Template<Class, Row>;                                                  \
-  CommandBase* Class::CreateCommandObject() { return new Class(); }                     \
-  Class::Class() = default;                                                             \
-  Class::~Class() = default;                                                            \
+#define QEX_DEFINE_FAMILY_MEMBER(Class, Template, Row)                             \
+  template class ::Tarv::Qex::FamilyArgument<Class, ::Tarv::Qex::ArgumentOf<Row>>; \
+  template class ::Tarv::Qex::FamilyCommand<Class, Row>;                           \
+  template class Template<Class, Row>;                                             \
+  CommandBase* Class::CreateCommandObject() { return new Class(); }                \
+  Class::Class() = default;                                                        \
+  Class::~Class() = default;                                                       \
   std::uint64_t Class::SizeOfImpl() const { return sizeof(Class); }
 
 /// The context macros (FamilyListBegin.h) of the two files that read a family list for its

@@ -115,8 +115,8 @@ class PropertyImpl : public PropertyImplBase {
   bool IsESPrimitive() const override { return isESPrimitive_; }
 
   ZOLCommandsNamespace::StrongTypePropertyBase CreateStrongTypeProperty() const override {
-    auto* impl = new ZOLCommandsNamespace::StrongTypeOptionsPropertyImpl<T>(GetName(),
-                                                                                 std::wstring(GetDescriptionText()));
+    auto* impl =
+        new ZOLCommandsNamespace::StrongTypeOptionsPropertyImpl<T>(GetName(), std::wstring(GetDescriptionText()));
     ZOLCommandsNamespace::StrongTypePropertyBase base(impl);
     return ZOLCommandsNamespace::StrongTypeProperty<std::shared_ptr<CommandBase>, T>(base);
   }

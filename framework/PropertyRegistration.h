@@ -34,8 +34,8 @@ Property<T, TypeT> MakeStoredProperty(CommandBase& command, std::string_view nam
                                       std::wstring_view detailedDescription, PropertyBase::InOutType direction,
                                       PropertyBase::ArgRequirement requirement, Set set, Get get, SetES setES,
                                       GetES getES) {
-  return Property<T, TypeT>(command.GetReflectionInfo().GetStorage(), name, description, detailedDescription,
-                            direction, requirement, &command, set, get, setES, getES);
+  return Property<T, TypeT>(command.GetReflectionInfo().GetStorage(), name, description, detailedDescription, direction,
+                            requirement, &command, set, get, setES, getES);
 }
 
 }  // namespace Tarv::Qex::detail
@@ -49,20 +49,19 @@ void CommandBase::RegisterPrimitiveProperty(std::string_view name, std::wstring_
                                             T (*getES)(const std::shared_ptr<CommandBase>*)) {
   Tarv::Qex::detail::CheckPropertyKind(TypeT::GetInstance().IsESPrimitive(), true, name, *this);
   Register(Tarv::Qex::detail::MakeStoredProperty<T, TypeT>(*this, name, description, detailedDescription, direction,
-                                                          requirement, set, get, setES, getES));
+                                                           requirement, set, get, setES, getES));
 }
 
 template <class T, class TypeT>
 void CommandBase::RegisterNonPrimitiveProperty(std::string_view name, std::wstring_view description,
-                                               std::wstring_view detailedDescription,
-                                               PropertyBase::InOutType direction,
+                                               std::wstring_view detailedDescription, PropertyBase::InOutType direction,
                                                PropertyBase::ArgRequirement requirement,
                                                void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
                                                void (*setES)(std::shared_ptr<CommandBase>*, const T&),
                                                T* (*getES)(const std::shared_ptr<CommandBase>*)) {
   Tarv::Qex::detail::CheckPropertyKind(TypeT::GetInstance().IsESPrimitive(), false, name, *this);
   Register(Tarv::Qex::detail::MakeStoredProperty<T, TypeT>(*this, name, description, detailedDescription, direction,
-                                                          requirement, set, get, setES, getES));
+                                                           requirement, set, get, setES, getES));
 }
 
 template <class T, class TypeT>
@@ -77,8 +76,7 @@ void CommandBase::RegisterPrimitiveReturnValue(std::wstring_view description, st
 }
 
 template <class T, class TypeT>
-void CommandBase::RegisterNonPrimitiveReturnValue(std::wstring_view description,
-                                                  std::wstring_view detailedDescription,
+void CommandBase::RegisterNonPrimitiveReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
                                                   void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
                                                   void (*setES)(std::shared_ptr<CommandBase>*, const T&),
                                                   T* (*getES)(const std::shared_ptr<CommandBase>*)) {

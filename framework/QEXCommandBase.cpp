@@ -52,7 +52,8 @@ void QEXCommandBase::GetInstanceByIndex(std::vector<int> indices, VizBridgeZolQe
     const auto& children = current->GetChildren();
     const int m = static_cast<int>(children.size());
     if (k < 0 || k >= m)
-      throw std::runtime_error(Format("Argument %d is %d, but should be between %d and %d", static_cast<int>(i), k, 0, m));
+      throw std::runtime_error(
+          Format("Argument %d is %d, but should be between %d and %d", static_cast<int>(i), k, 0, m));
     current = children[static_cast<std::size_t>(k)];
     if (!current) {
       entry = nullptr;

@@ -3,13 +3,13 @@
 // the current, replaced and closed structures), given by position and by name, with reloads
 // and session changes between the calls. Commands may refuse anything; nothing may crash,
 // leak, or read freed memory.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "TarvCore/ASession.h"
 #include "TarvCore/ContentType.h"
@@ -65,10 +65,9 @@ const std::wstring& Example() {
 // elements of its containers.
 void Harvest(std::vector<Value>& pool) {
   TarvCore::ASession* session = TarvCore::SessionMgr::Instance().GetCurrentSession();
-  auto* content = session && session->Document()
-                      ? dynamic_cast<Tarv::Qex::QEXContent*>(
-                            session->Document()->GetContent(TarvCore::ContentType(TarvCore::ContentType::QEX)))
-                      : nullptr;
+  auto* content = session && session->Document() ? dynamic_cast<Tarv::Qex::QEXContent*>(session->Document()->GetContent(
+                                                       TarvCore::ContentType(TarvCore::ContentType::QEX)))
+                                                 : nullptr;
   VizBridgeZolQex::VizProductStructure* ps = content ? content->GetProductStructure() : nullptr;
   if (!ps) return;
   for (const auto& [key, container] : ps->GetAllVizContainers())
@@ -104,14 +103,15 @@ Value Leaf(FuzzedDataProvider& in, const std::vector<Value>& pool) {
       return zol::WStringType::CreateWeakValue(std::wstring(bytes.begin(), bytes.end()));
     }
     case 5:
-      return zol::Color24Type::CreateWeakValue(
-          zol::Color24(in.ConsumeIntegral<int>(), in.ConsumeIntegralInRange(0, 255), in.ConsumeIntegralInRange(-1, 256)));
+      return zol::Color24Type::CreateWeakValue(zol::Color24(
+          in.ConsumeIntegral<int>(), in.ConsumeIntegralInRange(0, 255), in.ConsumeIntegralInRange(-1, 256)));
     case 6: {
       double point[3], dir[3];
       for (double& d : point) d = in.ConsumeFloatingPoint<double>();
       for (double& d : dir) d = in.ConsumeIntegralInRange(-2, 2);
       if (dir[0] == 0 && dir[1] == 0 && dir[2] == 0) dir[0] = 1;
-      return Tarv::Qex::QEXPickRayType::CreateWeakValue(Tarv::Qex::QEXPickRay(point, dir, in.ConsumeFloatingPoint<double>()));
+      return Tarv::Qex::QEXPickRayType::CreateWeakValue(
+          Tarv::Qex::QEXPickRay(point, dir, in.ConsumeFloatingPoint<double>()));
     }
     default:
       if (pool.empty()) return WeakValue::CreateNullWeakValue();

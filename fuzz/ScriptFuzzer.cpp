@@ -2,13 +2,13 @@
 // QEX surface (walks, values kept past reloads and sessions, prototype tricks, finalizers,
 // huge and sparse arrays, odd option objects, getters that change the world while a call reads
 // its arguments) and random calls of every command with random argument expressions.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "ScriptRuntime.h"
 #include "TarvCore/SessionMgr.h"
@@ -65,9 +65,35 @@ const char* const kFragments[] = {
 };
 
 const char* const kArguments[] = {
-    "v0", "v1", "v2", "v3", "1", "-1", "30", "2147483648", "1.5", "NaN", "'x'", "'\\u00e9\\ud83d\\ude00'", "true",
-    "null", "undefined", "[]", "[1, 2]", "[[1, 2], [3]]", "[v2, v2]", "{}", "{r: 1, g: 2, b: 3}", "new Date()",
-    "new Number(2)", "Object.create(v2)", "function () {}", "Symbol()", "/x/", "[v0]", "{refid: 30}",
+    "v0",
+    "v1",
+    "v2",
+    "v3",
+    "1",
+    "-1",
+    "30",
+    "2147483648",
+    "1.5",
+    "NaN",
+    "'x'",
+    "'\\u00e9\\ud83d\\ude00'",
+    "true",
+    "null",
+    "undefined",
+    "[]",
+    "[1, 2]",
+    "[[1, 2], [3]]",
+    "[v2, v2]",
+    "{}",
+    "{r: 1, g: 2, b: 3}",
+    "new Date()",
+    "new Number(2)",
+    "Object.create(v2)",
+    "function () {}",
+    "Symbol()",
+    "/x/",
+    "[v0]",
+    "{refid: 30}",
 };
 
 // "QEX.Sub.Command" for every command of the tree.
@@ -78,7 +104,8 @@ std::vector<std::string> CommandPaths(const ZOLStrongModule& root) {
     auto [module, prefix] = pending.back();
     pending.pop_back();
     for (const auto& command : module->GetCommands()) paths.push_back(prefix + "." + command.scriptName);
-    for (const auto& child : module->GetChildren()) pending.emplace_back(child.get(), prefix + "." + child->GetShortName());
+    for (const auto& child : module->GetChildren())
+      pending.emplace_back(child.get(), prefix + "." + child->GetShortName());
   }
   return paths;
 }

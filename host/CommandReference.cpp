@@ -1,10 +1,10 @@
 #include "CommandReference.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "TextEncoding.h"
 
@@ -59,8 +59,8 @@ void WriteCommand(std::ostream& out, const std::string& path, const ZOLStrongMod
   out << "| property | type | direction | requirement | description | detailed description |\n";
   out << "|---|---|---|---|---|---|\n";
   for (const auto& property : command.properties) {
-    out << "| " << property.name << " | " << property.typeDocName << " | " << DirectionName(property.direction)
-        << " | " << RequirementName(property.requirement) << " | " << Cell(property.description) << " | "
+    out << "| " << property.name << " | " << property.typeDocName << " | " << DirectionName(property.direction) << " | "
+        << RequirementName(property.requirement) << " | " << Cell(property.description) << " | "
         << Cell(property.detailedDescription) << " |\n";
   }
   out << "\nForms:\n";
@@ -82,8 +82,8 @@ void WriteReferenceText(std::ostream& out, const ZOLStrongModule& root) {
   for (const auto& entry : ModulesInCreationOrder(root)) {
     const ZOLStrongModule& module = *entry.module;
     out << "## " << entry.path << "\n\n"
-        << "Module \"" << module.GetName() << "\", short name \"" << module.GetShortName() << "\": "
-        << ToUtf8(module.GetDescription()) << "\n\n";
+        << "Module \"" << module.GetName() << "\", short name \"" << module.GetShortName()
+        << "\": " << ToUtf8(module.GetDescription()) << "\n\n";
     if (module.GetCommands().empty()) out << "No commands of its own.\n\n";
     for (const auto& command : module.GetCommands()) WriteCommand(out, entry.path, command);
   }
@@ -106,7 +106,8 @@ void WriteReferenceJson(std::ostream& out, const ZOLStrongModule& root) {
                               {"detailedDescription", ToUtf8(property.detailedDescription)}});
       }
       json lists = json::array();
-      for (const auto& list : command.argLists) lists.push_back({{"names", list.names}, {"hasConversion", list.hasConversion}});
+      for (const auto& list : command.argLists)
+        lists.push_back({{"names", list.names}, {"hasConversion", list.hasConversion}});
       commands.push_back({{"scriptName", command.scriptName},
                           {"description", ToUtf8(command.description)},
                           {"properties", std::move(properties)},

@@ -6,11 +6,11 @@
 ///   PendingScriptError exception;
 /// - every native function is NativeFunction<Body>: Body runs inside one try block, and the
 ///   script error is raised only after Body's frame and all its locals are gone.
-#include <duktape.h>
-
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include <duktape.h>
 
 namespace qexhost::engine {
 

@@ -155,7 +155,9 @@ void AttachTopTo(duk_context* ctx, duk_idx_t object, void (*attach)(duk_context*
 
 namespace {
 // The engine keeps an object's finalizer under this internal key.
-constexpr const char* kFinalizerKey = "\x82" "Finalizer";
+constexpr const char* kFinalizerKey =
+    "\x82"
+    "Finalizer";
 
 void SetFixedFinalizer(duk_context* ctx, duk_idx_t object) {
   duk_set_finalizer(ctx, object);

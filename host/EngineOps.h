@@ -2,10 +2,10 @@
 /// The engine operations that can raise a script error (they allocate, or may run script
 /// code through getters and coercions), each run through engine::Protected so that C++ code
 /// can call them freely. Indices may be relative; they are made absolute first.
-#include <duktape.h>
-
 #include <string>
 #include <string_view>
+
+#include <duktape.h>
 
 namespace qexhost::engine {
 

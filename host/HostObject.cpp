@@ -6,8 +6,8 @@
 #include "EngineBoundary.h"
 #include "EngineOps.h"
 #include "HostFolders.h"
-#include "TarvCore/Session.h"
 #include "PickRays.h"
+#include "TarvCore/Session.h"
 #include "TarvCore/SessionMgr.h"
 #include "TextEncoding.h"
 

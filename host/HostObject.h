@@ -10,10 +10,10 @@
 ///   Host.setDefaultInputDirectory(d)  changes it (the script's own folder at the start)
 ///   Host.tempDirectory() a scratch folder for the script's files, removed when qexhost ends
 ///   Host.setPickRay(...) gives the session its interactive pick ray or takes it away (PickRays.h)
-#include <duktape.h>
-
 #include <string>
 #include <vector>
+
+#include <duktape.h>
 
 namespace qexhost {
 

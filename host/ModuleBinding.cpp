@@ -45,7 +45,9 @@ int EngineClassOf(duk_context* ctx, duk_idx_t index) {
 
 // A proxy has no prototype of its own, like Object.create(null), and hands every operation to
 // its target, hidden keys included: a probe written through it does not land in the object.
-constexpr const char* kProxyProbeKey = "\xFF" "qexProbe";
+constexpr const char* kProxyProbeKey =
+    "\xFF"
+    "qexProbe";
 
 bool IsProxy(duk_context* ctx, duk_idx_t index) {
   auto entries = [](duk_context* c, duk_idx_t at) {

@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #if defined(_WIN32)
-#  include <windows.h>
+#include <windows.h>
 
-#  include "TarvCore/FilePath.h"
-#  include "TarvCore/Utf.h"
+#include "TarvCore/FilePath.h"
+#include "TarvCore/Utf.h"
 #else
-#  include <dlfcn.h>
-#  include <unistd.h>
+#include <dlfcn.h>
+#include <unistd.h>
 #endif
 
 namespace qexhost {

@@ -54,8 +54,9 @@ std::shared_ptr<WeakValue> NewRayValue() {
   const auto* undefined = type ? type->GetInitializeFromUndefinedFunctionInterface() : nullptr;
   if (!undefined || !undefined->function) throw std::runtime_error("QEXPickRay: the module has no pick ray type");
   if (type->SizeOf() != kPickRayDoubles * sizeof(double))
-    throw std::runtime_error("QEXPickRay: the module's pick ray is not the seven numbers of a point, a direction and "
-                             "an aperture");
+    throw std::runtime_error(
+        "QEXPickRay: the module's pick ray is not the seven numbers of a point, a direction and "
+        "an aperture");
   void* data = reinterpret_cast<void* (*)()>(undefined->function)();
   try {
     return std::make_shared<WeakValue>(data, type->GetName(), true);
@@ -74,9 +75,9 @@ void ConstructPickRay(duk_context* ctx) {
   if (!duk_is_number(ctx, 2)) throw std::invalid_argument("QEXPickRay: the aperture must be a number");
   const double aperture = duk_get_number(ctx, 2);
 
-  const double layout[kPickRayDoubles] = {point.values[0],     point.values[1],     point.values[2],
-                                          direction.values[0], direction.values[1], direction.values[2],
-                                          aperture};
+  const double layout[kPickRayDoubles] = {
+      point.values[0],     point.values[1],     point.values[2], direction.values[0],
+      direction.values[1], direction.values[2], aperture};
   const std::shared_ptr<WeakValue> value = NewRayValue();
   std::memcpy(value->GetDataPointer(), layout, sizeof layout);
   PushValueObject(ctx, value);

@@ -1,8 +1,9 @@
 #include "ProcessText.h"
 
 #if defined(_WIN32)
-#  include <windows.h>
-#  include <shellapi.h>
+#include <windows.h>
+// shellapi.h needs what windows.h declares.
+#include <shellapi.h>
 #endif
 
 #include <memory>
@@ -16,8 +17,7 @@ namespace qexhost {
 
 std::vector<std::string> CommandLineArguments(int, char**) {
   int count = 0;
-  const std::unique_ptr<wchar_t*, decltype(&LocalFree)> wide(CommandLineToArgvW(GetCommandLineW(), &count),
-                                                             &LocalFree);
+  const std::unique_ptr<wchar_t*, decltype(&LocalFree)> wide(CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
   if (!wide) throw std::runtime_error("cannot read the command line");
   std::vector<std::string> args;
   for (int i = 1; i < count; ++i) args.push_back(TarvCore::Utf::Utf8FromWide(wide.get()[i]));

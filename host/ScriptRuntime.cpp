@@ -1,13 +1,13 @@
 #include "ScriptRuntime.h"
 
-#include <duktape.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+
+#include <duktape.h>
 
 #include "EngineBoundary.h"
 #include "EngineOps.h"

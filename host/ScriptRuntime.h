@@ -2,11 +2,11 @@
 /// One script engine heap with the host's globals: `QEX` (the module tree), `print` and
 /// `Host`. Destroying it runs the finalizers of every value object still alive, so it must
 /// go before the module tree and the module's library.
-#include <duktape.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <duktape.h>
 
 #include "HeapState.h"
 #include "ZOLCommandsInfra/ZOLStrongModule.h"

@@ -129,7 +129,7 @@ std::shared_ptr<WeakValue> FromScript(duk_context* ctx, duk_idx_t index, const V
   struct Frame {
     duk_idx_t enumerator;  // absolute index of the enumerator of the array's own items
     duk_uarridx_t length;
-    duk_uarridx_t next;    // the index that the next item must have
+    duk_uarridx_t next;  // the index that the next item must have
     WeakValue::List items;
   };
   const duk_idx_t start = duk_normalize_index(ctx, index);

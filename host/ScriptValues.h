@@ -4,11 +4,11 @@
 /// becomes an Int value, any other number a Double value); arrays to and from lists; Color24
 /// as {r, g, b}; the module's own types as value objects; undefined and null as the
 /// undefined value. Nested arrays are walked with an explicit stack.
-#include <duktape.h>
-
 #include <cstddef>
 #include <memory>
 #include <string>
+
+#include <duktape.h>
 
 #include "ZOLCommandsInfra/WeakValue.h"
 

@@ -17,7 +17,9 @@ namespace qexhost {
 namespace {
 
 // Hidden key: scripts cannot reach it.
-constexpr const char* kPropertyNameKey = "\xFF" "qexPropertyName";
+constexpr const char* kPropertyNameKey =
+    "\xFF"
+    "qexPropertyName";
 constexpr const char* kPrototypesKey = "qexValuePrototypes";
 
 using Held = std::shared_ptr<WeakValue>;

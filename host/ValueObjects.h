@@ -9,10 +9,10 @@
 /// The getters, toString and the finalizer sit once on the prototype of each type's values, and
 /// a value object holds its value only while it keeps that prototype: one whose prototype a
 /// script changed (and which would no longer be finalized) holds nothing from then on.
-#include <duktape.h>
-
 #include <memory>
 #include <unordered_map>
+
+#include <duktape.h>
 
 #include "ZOLCommandsInfra/WeakValue.h"
 

@@ -16,7 +16,8 @@ namespace Tarv::Qex {
 namespace {
 void AddChild(ZOLStrongModule& parent, const char* name, const wchar_t* description, const char* shortName,
               ZOLStrongModule::InitFunction init) {
-  std::shared_ptr<ZOLStrongModule> child = std::make_shared<ZOLStrongModule>(name, description, shortName, init, nullptr);
+  std::shared_ptr<ZOLStrongModule> child =
+      std::make_shared<ZOLStrongModule>(name, description, shortName, init, nullptr);
   parent.AddAndInitialize(child);
 }
 }  // namespace
@@ -60,7 +61,7 @@ void InitPolicyModule(ZOLStrongModule& module) {
 #include "framework/FamilyListEnd.h"
 
 // A branch's children: one format module per entry of its list, in order.
-#define QEX_ADDING_FORMAT_MODULE(Branch, Abbrev, description, shortName, ...)                         \
+#define QEX_ADDING_FORMAT_MODULE(Branch, Abbrev, description, shortName, ...)                     \
   AddChild(module, "QEX_Policy_" #Branch "_" #Abbrev "_Options_Commands", description, shortName, \
            &InitPolicy##Branch##Abbrev##OptionsModule);
 

@@ -122,8 +122,10 @@ int Run(const std::vector<std::string>& args) {
   const std::string updated = WithTable(text, table, file);
   if (args[0] == "--check") {
     if (updated == text) return 0;
-    std::fprintf(stderr, "%s: the option names differ from the module's option tables; rewrite them with "
-                 "qex_option_names --write %s\n", file.c_str(), file.c_str());
+    std::fprintf(stderr,
+                 "%s: the option names differ from the module's option tables; rewrite them with "
+                 "qex_option_names --write %s\n",
+                 file.c_str(), file.c_str());
     return 1;
   }
   std::ofstream out(TarvCore::PathFromUtf8(file), std::ios::binary | std::ios::trunc);

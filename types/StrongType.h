@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "ZOLCommandsInfra/ContractAssert.h"
+#include "ZOLCommandsInfra/ConversionStrategy.h"
 #include "ZOLCommandsInfra/DumpData.h"
 #include "ZOLCommandsInfra/StrongTypeBase.h"
 #include "ZOLCommandsInfra/StrongTypeMethod.h"
 #include "ZOLCommandsInfra/WeakValue.h"
 #include "ZOLCommandsInfra/detail/HeldWeakValue.h"
 #include "framework/Export.h"
-#include "ZOLCommandsInfra/ConversionStrategy.h"
 
 namespace ZOLCommandsNamespace {
 
@@ -48,7 +48,9 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
   const T* FindHeldBase(const WeakValue& value) const { return FindHeldImpl(value); }
   std::shared_ptr<WeakValue> CreateWeakValueBase(const T& value) const { return CreateWeakValueImpl(value); }
   /// The value that CreateWeakValueBase makes, from `value` moved.
-  std::shared_ptr<WeakValue> CreateWeakValueMoved(T&& value) const { return CreateWeakValueMovedImpl(std::move(value)); }
+  std::shared_ptr<WeakValue> CreateWeakValueMoved(T&& value) const {
+    return CreateWeakValueMovedImpl(std::move(value));
+  }
   bool GetFromUndefinedBase(T& out) const { return GetFromUndefinedImpl(out); }
   DumpData GetDumpData(const T& value) const { return GetDumpDataImpl(value); }
   bool IsNull(const T& value) const { return IsNullImpl(value); }
@@ -86,7 +88,8 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
 
   std::wstring DumpUsingWeakValueImpl(std::shared_ptr<WeakValue>& value) const override {
     T held{};
-    if (!value || !Extract(*value, held)) throw std::logic_error("could not extract the strong type from the weakvalue");
+    if (!value || !Extract(*value, held))
+      throw std::logic_error("could not extract the strong type from the weakvalue");
     return Dump(held, "").GetDumpString();
   }
 
@@ -95,7 +98,8 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
     const StrongTypeMethod& found = GetMethodManager()->Get(method);
     WeakValue value(data, GetName(), false);
     T held{};
-    if (!Extract(value, held)) throw std::logic_error("Error in RunMethodImpl: could not extract required type from data");
+    if (!Extract(value, held))
+      throw std::logic_error("Error in RunMethodImpl: could not extract required type from data");
     reinterpret_cast<void (*)(const T&)>(found.GetFunction())(held);
     return WeakValue::CreateNullWeakValue();
   }

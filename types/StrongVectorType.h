@@ -66,7 +66,6 @@ class QEX_EXPORT StrongVectorType : public StrongStandardType<std::vector<T>> {
   }
 
  protected:
-
   /// A list reads item by item (the first item that fails fails the whole list); any other
   /// value reads as a one-item list. `out` changes only on success.
   bool GetImpl(const WeakValue& value, std::vector<T>& out) const override {

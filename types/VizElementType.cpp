@@ -117,14 +117,10 @@ struct Kind {
   KindItems items;
 };
 const Kind kKinds[] = {
-    {&VizPMI::TypeID, &ItemsOf<VizPMI, &PmiItems>},
-    {&VizMesh::TypeID, &ItemsOf<VizMesh, &MeshItems>},
-    {&VizWire::TypeID, &ItemsOf<VizWire, &WireItems>},
-    {&VizPointSet::TypeID, &ItemsOf<VizPointSet, &PointSetItems>},
-    {&VizView::TypeID, &ItemsOf<VizView, &ViewItems>},
-    {&VizCapture::TypeID, &ItemsOf<VizCapture, &CaptureItems>},
-    {&VizEdge::TypeID, &ItemsOf<VizEdge, &EdgeItems>},
-    {&VizFace::TypeID, &ItemsOf<VizFace, &FaceItems>},
+    {&VizPMI::TypeID, &ItemsOf<VizPMI, &PmiItems>},    {&VizMesh::TypeID, &ItemsOf<VizMesh, &MeshItems>},
+    {&VizWire::TypeID, &ItemsOf<VizWire, &WireItems>}, {&VizPointSet::TypeID, &ItemsOf<VizPointSet, &PointSetItems>},
+    {&VizView::TypeID, &ItemsOf<VizView, &ViewItems>}, {&VizCapture::TypeID, &ItemsOf<VizCapture, &CaptureItems>},
+    {&VizEdge::TypeID, &ItemsOf<VizEdge, &EdgeItems>}, {&VizFace::TypeID, &ItemsOf<VizFace, &FaceItems>},
     {&VizText::TypeID, &ItemsOf<VizText, &TextItems>},
 };
 
@@ -173,7 +169,8 @@ DumpData VizElementType::GetDumpDataImpl(const VizElementHolder& holder) const {
     const std::string containerType = holder.container->GetTypeID();
     data.AddWStringItem("Container", WidenBytes(containerType));
     data.AddIntItem("RefID", holder.container->GetRefID());
-    if (containerType == VizPMIContainer::TypeID()) pmiContainer = dynamic_cast<const VizPMIContainer*>(holder.container);
+    if (containerType == VizPMIContainer::TypeID())
+      pmiContainer = dynamic_cast<const VizPMIContainer*>(holder.container);
   }
 
   if (!element) return data;

@@ -52,7 +52,8 @@ void AddInstanceDumpData(DumpData& data, const VizBridgeZolQex::VizPSEntry* entr
   // Three components, unlike the four of a graphical element's colour.
   if (hasColor) {
     const auto color = entry->GetColor();
-    data.AddWStringItem("Color", detail::FormatWide(L"R= %d , G = %d, B = %d", int(color.r), int(color.g), int(color.b)));
+    data.AddWStringItem("Color",
+                        detail::FormatWide(L"R= %d , G = %d, B = %d", int(color.r), int(color.g), int(color.b)));
   }
   const bool hasAlpha = entry->HasAlpha();
   data.AddBoolItem("HasAlpha", hasAlpha);

@@ -7,11 +7,25 @@ namespace QexBench {
 namespace {
 
 // The fields of a run that are not user counters.
-const char* const kRunFields[] = {"name",          "family_index", "per_family_instance_index", "run_name",
-                                  "run_type",      "repetitions",  "repetition_index",          "threads",
-                                  "iterations",    "real_time",    "cpu_time",                  "time_unit",
-                                  "aggregate_name", "aggregate_unit", "error_occurred",          "error_message",
-                                  "big_o",         "rms",          "label"};
+const char* const kRunFields[] = {"name",
+                                  "family_index",
+                                  "per_family_instance_index",
+                                  "run_name",
+                                  "run_type",
+                                  "repetitions",
+                                  "repetition_index",
+                                  "threads",
+                                  "iterations",
+                                  "real_time",
+                                  "cpu_time",
+                                  "time_unit",
+                                  "aggregate_name",
+                                  "aggregate_unit",
+                                  "error_occurred",
+                                  "error_message",
+                                  "big_o",
+                                  "rms",
+                                  "label"};
 
 bool IsRunField(const std::string& key) {
   for (const char* field : kRunFields)

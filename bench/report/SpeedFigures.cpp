@@ -15,22 +15,54 @@ const std::vector<SpeedFigure>& Table() {
   // The script figures come from the script benchmark (bench/script), whose call runs time
   // loops of kScriptCalls calls.
   static const std::vector<SpeedFigure> figures = {
-      {"QEX.GetInstanceName(inst) from a script", {"ScriptGetInstanceName", "", kScriptCalls},
-       {"ScriptEmptyNative", "", kScriptCalls}, "an empty native function", GoalKind::TimesTheFloor, 5},
-      {"QEX.Policy.Export.STL.GetSaveMode() from a script", {"ScriptGetSaveMode", "", kScriptCalls},
-       {"ScriptEmptyNative", "", kScriptCalls}, "an empty native function", GoalKind::TimesTheFloor, 4},
-      {"one call through the generic path in C++", {"BM_GetInstanceNameCall"}, {"BM_GetInstanceNameBare"},
-       "the bare library call", GoalKind::Nanoseconds, 500},
-      {"\"LoadPS\" of 10k instances", {"LoadDocument/10000"}, {"PlainParse/10000"}, "a plain parse",
-       GoalKind::TimesTheFloor, 1.0},
-      {"\"LoadPS\" of 100k instances", {"LoadDocument/100000"}, {"PlainParse/100000"}, "a plain parse",
-       GoalKind::TimesTheFloor, 1.0},
-      {"\"LoadPS\" of 1M instances", {"LoadDocument/1000000"}, {"PlainParse/1000000"}, "a plain parse",
-       GoalKind::TimesTheFloor, 1.0},
-      {"peak memory of loading 1M instances", {"LoadDocument/1000000", "peak_bytes"},
-       {"LoadDocument/1000000", "structure_bytes"}, "the loaded structure", GoalKind::Bytes, 0.5 * kGigabyte},
-      {"QEX.GetInstances() from a script, per instance, 100k", {"ScriptGetInstances/100000", "", 100000},
-       {"BM_GetInstances/100000", "", 100000}, "the C++ command", GoalKind::Nanoseconds, 1000},
+      {"QEX.GetInstanceName(inst) from a script",
+       {"ScriptGetInstanceName", "", kScriptCalls},
+       {"ScriptEmptyNative", "", kScriptCalls},
+       "an empty native function",
+       GoalKind::TimesTheFloor,
+       5},
+      {"QEX.Policy.Export.STL.GetSaveMode() from a script",
+       {"ScriptGetSaveMode", "", kScriptCalls},
+       {"ScriptEmptyNative", "", kScriptCalls},
+       "an empty native function",
+       GoalKind::TimesTheFloor,
+       4},
+      {"one call through the generic path in C++",
+       {"BM_GetInstanceNameCall"},
+       {"BM_GetInstanceNameBare"},
+       "the bare library call",
+       GoalKind::Nanoseconds,
+       500},
+      {"\"LoadPS\" of 10k instances",
+       {"LoadDocument/10000"},
+       {"PlainParse/10000"},
+       "a plain parse",
+       GoalKind::TimesTheFloor,
+       1.0},
+      {"\"LoadPS\" of 100k instances",
+       {"LoadDocument/100000"},
+       {"PlainParse/100000"},
+       "a plain parse",
+       GoalKind::TimesTheFloor,
+       1.0},
+      {"\"LoadPS\" of 1M instances",
+       {"LoadDocument/1000000"},
+       {"PlainParse/1000000"},
+       "a plain parse",
+       GoalKind::TimesTheFloor,
+       1.0},
+      {"peak memory of loading 1M instances",
+       {"LoadDocument/1000000", "peak_bytes"},
+       {"LoadDocument/1000000", "structure_bytes"},
+       "the loaded structure",
+       GoalKind::Bytes,
+       0.5 * kGigabyte},
+      {"QEX.GetInstances() from a script, per instance, 100k",
+       {"ScriptGetInstances/100000", "", 100000},
+       {"BM_GetInstances/100000", "", 100000},
+       "the C++ command",
+       GoalKind::Nanoseconds,
+       1000},
   };
   return figures;
 }
@@ -64,9 +96,12 @@ std::string Show(double value, bool bytes) {
 
 std::string ShowGoal(const SpeedFigure& figure) {
   switch (figure.goalKind) {
-    case GoalKind::TimesTheFloor: return "<= " + Format("%.1f", figure.goal) + "x the floor";
-    case GoalKind::Nanoseconds: return "<= " + Show(figure.goal, false);
-    case GoalKind::Bytes: return "<= " + Show(figure.goal, true);
+    case GoalKind::TimesTheFloor:
+      return "<= " + Format("%.1f", figure.goal) + "x the floor";
+    case GoalKind::Nanoseconds:
+      return "<= " + Show(figure.goal, false);
+    case GoalKind::Bytes:
+      return "<= " + Show(figure.goal, true);
   }
   return std::string();
 }

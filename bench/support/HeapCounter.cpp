@@ -1,10 +1,10 @@
 #include "HeapCounter.h"
 
-#include <malloc.h>
-
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
+
+#include <malloc.h>
 
 namespace QexBench {
 

@@ -8,7 +8,8 @@ namespace Tarv::Qex {
 
 void RequireElementInDocument(const VizElementHolder& holder, const VizBridgeZolQex::VizProductStructure* current) {
   if (!holder.element) return;
-  if (!current || StructureOf(holder.element) != current) throw MessageException("Input Element not in current document");
+  if (!current || StructureOf(holder.element) != current)
+    throw MessageException("Input Element not in current document");
 }
 
 }  // namespace Tarv::Qex

@@ -31,8 +31,8 @@ void GetSemanticPMI::RegisterReflectionInfo() {
 void GetSemanticPMI::RunImpl() {
   const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
   if (!vizelem_.element) throw std::runtime_error("Input not a VizElement.");
-  const auto* pmi = vizelem_.element->GetTypeID() == "PMI" ? dynamic_cast<const ZOLVizCore::VizPMI*>(vizelem_.element)
-                                                           : nullptr;
+  const auto* pmi =
+      vizelem_.element->GetTypeID() == "PMI" ? dynamic_cast<const ZOLVizCore::VizPMI*>(vizelem_.element) : nullptr;
   if (!pmi) throw MessageException("Not a PMI");
   const std::wstring mechanicalId = pmi->GetMechanicalID();
 
@@ -42,7 +42,8 @@ void GetSemanticPMI::RunImpl() {
     keyed.second->GetSemanticPMI(mechanicalId, record);
     if (record) break;
   }
-  if (!record) throw std::runtime_error("Could not find semantic PMI with ID \"" + NarrowLowByte(mechanicalId) + "\"\n");
+  if (!record)
+    throw std::runtime_error("Could not find semantic PMI with ID \"" + NarrowLowByte(mechanicalId) + "\"\n");
 
   returnValue_.push_back(L"ID - " + record->id);
   returnValue_.push_back(L"Name - " + record->name);

@@ -1,6 +1,5 @@
 #include "commands/document/HideAnnotationView.h"
 
-
 #include "TarvCore/ASession.h"
 #include "TarvQex/QEXContent.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
@@ -35,8 +34,8 @@ void HideAnnotationView::RunImpl() {
   QEXContent& content = RequireQEXContent();
   if (!view_.element) throw MessageException("Cannot access the view");
   RequireElementInDocument(view_, content.GetProductStructure());
-  auto* view = view_.element->GetTypeID() == "View" ? dynamic_cast<ZOLVizCore::VizPMICollection*>(view_.element)
-                                                    : nullptr;
+  auto* view =
+      view_.element->GetTypeID() == "View" ? dynamic_cast<ZOLVizCore::VizPMICollection*>(view_.element) : nullptr;
   if (!view) throw MessageException("Not annotation view");
 
   view->SetHidden(hide_);

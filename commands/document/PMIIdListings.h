@@ -12,7 +12,6 @@ namespace Tarv::Qex {
 void AppendMechanicalIDs(const VizBridgeZolQex::VizProductStructure& productStructure, std::vector<std::wstring>& ids);
 
 /// Every semantic record's own ID field (not its key in the container).
-void AppendSemanticPMIIds(const VizBridgeZolQex::VizProductStructure& productStructure,
-                          std::vector<std::wstring>& ids);
+void AppendSemanticPMIIds(const VizBridgeZolQex::VizProductStructure& productStructure, std::vector<std::wstring>& ids);
 
 }  // namespace Tarv::Qex

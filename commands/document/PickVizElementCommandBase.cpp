@@ -97,8 +97,8 @@ void PickVizElementCommandBase::RunImpl() {
   ZOLVizCore::VizElement* element = nullptr;
   VizBridgeZolQex::VizPSEntry* entry = nullptr;
   if (!RunPickImpl(point, direction, pickRay_.GetAperture(), element, entry))
-    LogWarningMessage(L"This pick doesn't hit any " + GetPickedObjectType() + L" objects. The returned hit result is null.",
-                      0);
+    LogWarningMessage(
+        L"This pick doesn't hit any " + GetPickedObjectType() + L" objects. The returned hit result is null.", 0);
   SetReturnValue(element, entry);
 
   // The element wins over its entry (an entry is an element too); its ID is selected even

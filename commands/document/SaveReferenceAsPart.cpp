@@ -24,7 +24,8 @@ namespace {
 std::wstring PartPath(const std::wstring& fileName) {
   const bool absolute =
       fileName.find(L':') == 1 || fileName.compare(0, 2, L"\\\\") == 0 || fileName.compare(0, 2, L"//") == 0;
-  std::wstring path = absolute ? fileName : TarvCore::SessionMgr::Instance().GetDefaultInputDirectory() + L"/" + fileName;
+  std::wstring path =
+      absolute ? fileName : TarvCore::SessionMgr::Instance().GetDefaultInputDirectory() + L"/" + fileName;
   std::replace(path.begin(), path.end(), L'\\', L'/');
   return path;
 }

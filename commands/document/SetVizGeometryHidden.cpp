@@ -1,6 +1,5 @@
 #include "commands/document/SetVizGeometryHidden.h"
 
-
 #include "TarvCore/ASession.h"
 #include "TarvQex/QEXContent.h"
 #include "ZOLCommandsInfra/StandardTypes.h"

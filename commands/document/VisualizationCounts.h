@@ -85,12 +85,10 @@ struct VisualizationCountRow {
 struct GetVisualizationReportRow : VisualizationCountRow {
   using Value = std::wstring;
   using ValueType = ZOLCommandsNamespace::WStringType;
-  static constexpr FamilyTexts kTexts{"GetVizDataReport",
-                                      L"Returns a report of the imported Visual Data of the Product Structure.",
-                                      L"A text report."};
+  static constexpr FamilyTexts kTexts{
+      "GetVizDataReport", L"Returns a report of the imported Visual Data of the Product Structure.", L"A text report."};
   static constexpr ArgumentTexts kArgument{
-      "refid",
-      L"The Reference ID; if not specified, returns information from all References in the Product Structure.",
+      "refid", L"The Reference ID; if not specified, returns information from all References in the Product Structure.",
       nullptr, CommandBase::Optional, true};
   static void Build(const VisualizationCounters& counters, int referenceId,
                     const VizBridgeZolQex::VizProductStructure& productStructure, Value& result);
@@ -107,8 +105,7 @@ struct GetVisualizationStatisticsRow : VisualizationCountRow {
       L"A list containing the number of meshes, wires, PMI, faces, polygons, triangles, edges, and text of the "
       L"specified Reference or Product Structure."};
   static constexpr ArgumentTexts kArgument{
-      "refid",
-      L"The Reference ID; if not specified, returns information for all References in the Product Structure.",
+      "refid", L"The Reference ID; if not specified, returns information for all References in the Product Structure.",
       nullptr, CommandBase::Optional, true};
   static void Build(const VisualizationCounters& counters, int referenceId,
                     const VizBridgeZolQex::VizProductStructure& productStructure, Value& result);

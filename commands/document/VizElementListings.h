@@ -26,8 +26,8 @@ struct ElementListingRow {
   using Argument = ReferenceIdArgument;
   static void Read(int referenceId, std::vector<VizElementHolder>& result) {
     const VizBridgeZolQex::VizProductStructure& productStructure = RequireProductStructure(RequireQEXContent());
-    AppendContainerElements((productStructure.*containers)(), ContainerSelection{referenceId, kFirstMatchOnly},
-                            Lists{}, result);
+    AppendContainerElements((productStructure.*containers)(), ContainerSelection{referenceId, kFirstMatchOnly}, Lists{},
+                            result);
   }
 };
 
@@ -58,20 +58,20 @@ struct GetVizViewsRow : FirstPMIContainerListingRow<ElementLists<&ZOLVizCore::Vi
 struct GetVizPMIListRow : ElementListingRow<&VizBridgeZolQex::VizProductStructure::GetAllVizPMIContainers, false,
                                             ElementLists<&ZOLVizCore::VizPMIContainer::GetVizPMIs>> {
   static int ArgumentDefault() { return -1; }
-  static constexpr FamilyTexts kTexts{"GetVizPMIList",
-                                      L"Returns a list of the graphical PMI elements contained in the Product Structure.",
-                                      L"A list of VizElements (generic graphic elements of PS)."};
+  static constexpr FamilyTexts kTexts{
+      "GetVizPMIList", L"Returns a list of the graphical PMI elements contained in the Product Structure.",
+      L"A list of VizElements (generic graphic elements of PS)."};
   static constexpr ArgumentTexts kArgument{
-      "refid",
-      L"The Reference ID; if not specified, returns information from all References in the Product Structure.",
+      "refid", L"The Reference ID; if not specified, returns information from all References in the Product Structure.",
       nullptr, CommandBase::Optional, false};
 };
 
 struct GetVizGeometryRow
-    : ElementListingRow<&VizBridgeZolQex::VizProductStructure::GetAllVizContainers, false,
-                        ElementLists<&ZOLVizCore::VizContainer::GetMeshes, &ZOLVizCore::VizContainer::GetDWMeshes,
-                                     &ZOLVizCore::VizContainer::GetWires, &ZOLVizCore::VizContainer::GetDWWires,
-                                     &ZOLVizCore::VizContainer::GetPointSets, &ZOLVizCore::VizContainer::GetDWPointSets>> {
+    : ElementListingRow<
+          &VizBridgeZolQex::VizProductStructure::GetAllVizContainers, false,
+          ElementLists<&ZOLVizCore::VizContainer::GetMeshes, &ZOLVizCore::VizContainer::GetDWMeshes,
+                       &ZOLVizCore::VizContainer::GetWires, &ZOLVizCore::VizContainer::GetDWWires,
+                       &ZOLVizCore::VizContainer::GetPointSets, &ZOLVizCore::VizContainer::GetDWPointSets>> {
   static int ArgumentDefault() { return -999; }
   static constexpr FamilyTexts kTexts{
       "GetVizGeometry",

@@ -102,7 +102,8 @@ struct EnumOptionListRow {
 
 /// The texts that the setters of one kind of option share: the argument and the result.
 struct ExportVersionTexts {
-  static constexpr ArgumentTexts kArgument{"version", L"Version to be used, if not passed, it will set the default value.",
+  static constexpr ArgumentTexts kArgument{"version",
+                                           L"Version to be used, if not passed, it will set the default value.",
                                            nullptr, CommandBase::Optional, true};
 };
 struct UnitsTexts {

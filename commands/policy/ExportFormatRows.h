@@ -8,7 +8,7 @@
 
 /// The export version of a format: "SetExportVersion", "GetExportVersion", "ListExportVersions"
 /// over the table MakeExportVersion<Format>EnumInfo and the library's version class.
-#define QEX_EXPORT_VERSIONS(Format, setDescription, getDescription, listDescription)                             \
+#define QEX_EXPORT_VERSIONS(Format, setDescription, getDescription, listDescription)                               \
   QEX_LIST_ROW(                                                                                                  \
       struct ExportVersion##Format                                                                               \
       : ExportVersionOption<ExportVersion##Format, ZOLQexExportVersion##Format, ZOLQexExportVersionType##Format, \
@@ -26,14 +26,14 @@
       };                                                                                                         \
       struct ListExportVersions##Format##Row : EnumOptionListRow<ExportVersion##Format> {                        \
         static constexpr FamilyTexts kTexts{"ListExportVersions", listDescription, L"A list of the export versions."}; \
-      };)                                                                                                        \
-  QEX_LIST_MEMBER(Internal, SetExportVersion##Format, FamilySetter, SetExportVersion##Format##Row)               \
-  QEX_LIST_MEMBER(Internal, GetExportVersion##Format, FamilyGetter, GetExportVersion##Format##Row)               \
+      };) \
+  QEX_LIST_MEMBER(Internal, SetExportVersion##Format, FamilySetter, SetExportVersion##Format##Row)                 \
+  QEX_LIST_MEMBER(Internal, GetExportVersion##Format, FamilyGetter, GetExportVersion##Format##Row)                 \
   QEX_LIST_MEMBER(Internal, ListExportVersions##Format, FamilyGetter, ListExportVersions##Format##Row)
 
 /// The export length unit of a format: "SetExportUnits", "GetExportUnits" over the length-unit
 /// table; `contextTest` runs after the setter's table walk (ModelerContext.h).
-#define QEX_EXPORT_UNITS(Format, getDescription, setDescription, contextTest)                                      \
+#define QEX_EXPORT_UNITS(Format, getDescription, setDescription, contextTest)                                        \
   QEX_LIST_ROW(                                                                                                    \
       struct ExportUnits##Format : GroupOption<&QEXPluginOptions::GetExportUnits, &QexPluginExportUnits::Get##Format, \
                                                &QexPluginExportUnits::Set##Format> {                               \
@@ -46,12 +46,12 @@
       };                                                                                                           \
       struct GetExportUnits##Format##Row : EnumOptionGetterRow<ExportUnits##Format> {                              \
         static constexpr FamilyTexts kTexts{"GetExportUnits", getDescription, L"export units currently set."};     \
-      };)                                                                                                          \
-  QEX_LIST_MEMBER(Internal, SetExportUnits##Format, FamilySetter, SetExportUnits##Format##Row)                     \
+      };) \
+  QEX_LIST_MEMBER(Internal, SetExportUnits##Format, FamilySetter, SetExportUnits##Format##Row)                       \
   QEX_LIST_MEMBER(Internal, GetExportUnits##Format, FamilyGetter, GetExportUnits##Format##Row)
 
 /// The save mode of a format: "SetSaveMode", "GetSaveMode" over MakeExportSaveMode<Format>EnumInfo.
-#define QEX_EXPORT_SAVE_MODE(Format, getDescription, setDescription)                                              \
+#define QEX_EXPORT_SAVE_MODE(Format, getDescription, setDescription)                                                \
   QEX_LIST_ROW(                                                                                                   \
       struct ExportSaveMode##Format                                                                               \
       : GroupOption<&QEXPluginOptions::GetExportSaveMode, &QexPluginExportSaveMode::Get##Format,                  \
@@ -64,6 +64,6 @@
       };                                                                                                          \
       struct GetExportSaveMode##Format##Row : EnumOptionGetterRow<ExportSaveMode##Format> {                       \
         static constexpr FamilyTexts kTexts{"GetSaveMode", getDescription, L"export save mode currently set."};   \
-      };)                                                                                                         \
-  QEX_LIST_MEMBER(Internal, SetExportSaveMode##Format, FamilySetter, SetExportSaveMode##Format##Row)              \
+      };) \
+  QEX_LIST_MEMBER(Internal, SetExportSaveMode##Format, FamilySetter, SetExportSaveMode##Format##Row)                \
   QEX_LIST_MEMBER(Internal, GetExportSaveMode##Format, FamilyGetter, GetExportSaveMode##Format##Row)

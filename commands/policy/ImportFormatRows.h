@@ -9,7 +9,7 @@
 /// One boolean option of a source format's group (QEXPluginOptions::GetImport<Format>): the
 /// exported commands SetImport<Format><Member> ("Set<Option>", argument "setflag") and
 /// GetImport<Format><Member> ("Get<Option>"), over the group's Set<Option> and Get<Option>.
-#define QEX_IMPORT_FLAG(Format, Member, Option, getDescription, setDescription, flagDescription)                \
+#define QEX_IMPORT_FLAG(Format, Member, Option, getDescription, setDescription, flagDescription)                   \
   QEX_LIST_ROW(                                                                                                  \
       using Import##Format##Member##Flag = ImportFlag<&QEXPluginOptions::GetImport##Format,                      \
                                                       &QexPluginImport##Format::Get##Option,                     \
@@ -20,16 +20,16 @@
       };                                                                                                         \
       struct GetImport##Format##Member##Row : FlagGetterRow<Import##Format##Member##Flag> {                      \
         static constexpr FamilyTexts kTexts{"Get" #Option, getDescription, L"On or Off."};                       \
-      };)                                                                                                        \
-  QEX_LIST_MEMBER(Exported, SetImport##Format##Member, FamilySetter, SetImport##Format##Member##Row)             \
+      };) \
+  QEX_LIST_MEMBER(Exported, SetImport##Format##Member, FamilySetter, SetImport##Format##Member##Row)               \
   QEX_LIST_MEMBER(Exported, GetImport##Format##Member, FamilyGetter, GetImport##Format##Member##Row)
 
 /// A source format with alternate search paths (QEXPluginOptions::GetImport<Format>): its module
 /// "QEX_Policy_Import_<Abbrev>_Options_Commands" holding the exported commands
 /// SetImport<Format>PsPaths ("SetPaths") and GetImport<Format>PsPaths ("GetPaths").
-#define QEX_IMPORT_PATHS(Format, Abbrev, description, shortName)                                              \
-  QEX_LIST_MODULE(Import, Abbrev, description, shortName,                                                      \
-                  QEX_LIST_MEMBER(Exported, SetImport##Format##PsPaths, FamilySetter,                          \
-                                  SearchPathSetterRow<&QEXPluginOptions::GetImport##Format>)                   \
-                  QEX_LIST_MEMBER(Exported, GetImport##Format##PsPaths, FamilyGetter,                          \
-                                  SearchPathGetterRow<&QEXPluginOptions::GetImport##Format>))
+#define QEX_IMPORT_PATHS(Format, Abbrev, description, shortName)                             \
+  QEX_LIST_MODULE(Import, Abbrev, description, shortName,                                    \
+                  QEX_LIST_MEMBER(Exported, SetImport##Format##PsPaths, FamilySetter,        \
+                                  SearchPathSetterRow<&QEXPluginOptions::GetImport##Format>) \
+                      QEX_LIST_MEMBER(Exported, GetImport##Format##PsPaths, FamilyGetter,    \
+                                      SearchPathGetterRow<&QEXPluginOptions::GetImport##Format>))

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
-#include "framework/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
+#include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {

@@ -4,12 +4,11 @@
 
 /// A modeler representation: its module "QEX_Policy_Modeler_<Format>_Options_Commands" with the
 /// short name <Format>, holding the commands of the option rows that follow.
-#define QEX_MODELER_FORMAT(Format, description, ...) \
-  QEX_LIST_MODULE(Modeler, Format, description, #Format, __VA_ARGS__)
+#define QEX_MODELER_FORMAT(Format, description, ...) QEX_LIST_MODULE(Modeler, Format, description, #Format, __VA_ARGS__)
 
 /// The length unit of a modeler's in-memory representation: "SetModelerUnits", "GetModelerUnits"
 /// over the length-unit table; `contextTest` runs before the setter looks at its argument.
-#define QEX_MODELER_UNITS(Format, getDescription, setDescription, contextTest)                                    \
+#define QEX_MODELER_UNITS(Format, getDescription, setDescription, contextTest)                                      \
   QEX_LIST_ROW(                                                                                                   \
       struct ModelerUnits##Format : GroupOption<&QEXPluginOptions::GetModelerUnits, &QexPluginModelerUnits::Get##Format, \
                                                 &QexPluginModelerUnits::Set##Format> {                            \
@@ -22,6 +21,6 @@
       };                                                                                                          \
       struct GetModelerUnits##Format##Row : EnumOptionGetterRow<ModelerUnits##Format> {                           \
         static constexpr FamilyTexts kTexts{"GetModelerUnits", getDescription, L"modeler units currently set."};  \
-      };)                                                                                                         \
-  QEX_LIST_MEMBER(Internal, SetModelerUnits##Format, FamilySetter, SetModelerUnits##Format##Row)                  \
+      };) \
+  QEX_LIST_MEMBER(Internal, SetModelerUnits##Format, FamilySetter, SetModelerUnits##Format##Row)                    \
   QEX_LIST_MEMBER(Internal, GetModelerUnits##Format, FamilyGetter, GetModelerUnits##Format##Row)

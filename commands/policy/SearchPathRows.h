@@ -34,9 +34,9 @@ struct SearchPathSetterRow {
   static constexpr FamilyTexts kTexts{"SetPaths",
                                       L"Sets alternate locations to search for missing product structure references.",
                                       L"paths have been set."};
-  static constexpr ArgumentTexts kArgument{
-      "paths", L"alternate locations to search for missing product structure references.", nullptr,
-      CommandBase::Optional, true};
+  static constexpr ArgumentTexts kArgument{"paths",
+                                           L"alternate locations to search for missing product structure references.",
+                                           nullptr, CommandBase::Optional, true};
   static void Apply(const std::wstring& paths, bool& result) {
     (RequirePluginOptions().*Group)().SetPaths(paths);  // a refused text is not reported
     result = true;

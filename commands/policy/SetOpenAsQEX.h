@@ -3,9 +3,9 @@
 #include <string>
 
 #include "ZOLCommandsInfra/StandardTypes.h"
-#include "framework/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
+#include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {

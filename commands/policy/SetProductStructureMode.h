@@ -1,9 +1,9 @@
 #pragma once
 /// "SetProductStructureMode": writes the open-as-QEX setting and logs what it means.
 #include "ZOLCommandsInfra/StandardTypes.h"
-#include "framework/ExportedCommand.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
+#include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {

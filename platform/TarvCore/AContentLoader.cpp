@@ -5,4 +5,4 @@ namespace TarvCore {
 AContentLoader::AContentLoader() = default;
 AContentLoader::~AContentLoader() = default;
 
-} // namespace TarvCore
+}  // namespace TarvCore

@@ -5,4 +5,4 @@ namespace TarvCore {
 ASession::ASession() = default;
 ASession::~ASession() = default;
 
-} // namespace TarvCore
+}  // namespace TarvCore

@@ -7,4 +7,4 @@ namespace TarvCore {
 // <iostream> above makes std::cerr ready before this object is built.
 std::ostream dbg(std::cerr.rdbuf());
 
-} // namespace TarvCore
+}  // namespace TarvCore

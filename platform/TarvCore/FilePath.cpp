@@ -20,4 +20,4 @@ std::string Utf8FromPath(const std::filesystem::path& path) { return path.native
 
 #endif
 
-} // namespace TarvCore
+}  // namespace TarvCore

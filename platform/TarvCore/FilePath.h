@@ -2,10 +2,10 @@
 /// File names and the file system's paths, converted explicitly and never through the process
 /// locale (which, left as "C", refuses every character outside ASCII): on Windows a path holds
 /// the wide name itself, elsewhere the name's UTF-8 bytes.
-#include "PlatformExport.h"
-
 #include <filesystem>
 #include <string>
+
+#include "PlatformExport.h"
 
 namespace TarvCore {
 
@@ -19,4 +19,4 @@ TARV_PLATFORM_API std::wstring WideFromPath(const std::filesystem::path& path);
 /// The UTF-8 name of a path, for messages and scripts.
 TARV_PLATFORM_API std::string Utf8FromPath(const std::filesystem::path& path);
 
-} // namespace TarvCore
+}  // namespace TarvCore

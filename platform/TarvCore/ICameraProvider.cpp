@@ -4,4 +4,4 @@ namespace TarvCore {
 
 ICameraProvider::~ICameraProvider() = default;
 
-} // namespace TarvCore
+}  // namespace TarvCore

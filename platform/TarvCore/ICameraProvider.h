@@ -8,10 +8,10 @@ class Camera;
 
 /// Gives access to a camera.
 class TARV_PLATFORM_API ICameraProvider {
-public:
-    virtual ~ICameraProvider();
-    /// The camera, or null.
-    virtual Camera* GetCamera() = 0;
+ public:
+  virtual ~ICameraProvider();
+  /// The camera, or null.
+  virtual Camera* GetCamera() = 0;
 };
 
-} // namespace TarvCore
+}  // namespace TarvCore

@@ -2,12 +2,11 @@
 
 namespace TarvCore {
 
-Settings* Settings::Current()
-{
-    static Settings settings;
-    return &settings;
+Settings* Settings::Current() {
+  static Settings settings;
+  return &settings;
 }
 
 void Settings::Reset() { *this = Settings(); }
 
-} // namespace TarvCore
+}  // namespace TarvCore

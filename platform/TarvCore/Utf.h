@@ -7,10 +7,10 @@
 /// alone in UTF-16 and UTF-32, values above U+10FFFF, cut sequences and stray continuation
 /// bytes are ill-formed. A caller chooses whether ill-formed input fails the conversion or
 /// shows as U+FFFD; it never passes as some other character.
-#include "PlatformExport.h"
-
 #include <string>
 #include <string_view>
+
+#include "PlatformExport.h"
 
 namespace TarvCore::Utf {
 
@@ -18,21 +18,21 @@ inline constexpr char32_t kReplacement = 0xFFFD;
 
 /// What a conversion does with ill-formed input.
 enum class IllFormed {
-    /// The conversion answers false and leaves its output unchanged.
-    Refuse,
-    /// A sequence that is complete but names no character (overlong, surrogate, above U+10FFFF)
-    /// becomes one U+FFFD; otherwise the byte or unit where decoding failed becomes one U+FFFD
-    /// and decoding goes on with the next.
-    Replace,
+  /// The conversion answers false and leaves its output unchanged.
+  Refuse,
+  /// A sequence that is complete but names no character (overlong, surrogate, above U+10FFFF)
+  /// becomes one U+FFFD; otherwise the byte or unit where decoding failed becomes one U+FFFD
+  /// and decoding goes on with the next.
+  Replace,
 };
 
 /// Which UTF-8 a decoder reads.
 enum class Utf8Form {
-    /// UTF-8 as the standard defines it.
-    Standard,
-    /// Also a surrogate pair encoded as two three-byte sequences (how the script engine holds
-    /// characters beyond U+FFFF), read as the one character; a lone surrogate stays ill-formed.
-    EnginePairs,
+  /// UTF-8 as the standard defines it.
+  Standard,
+  /// Also a surrogate pair encoded as two three-byte sequences (how the script engine holds
+  /// characters beyond U+FFFF), read as the one character; a lone surrogate stays ill-formed.
+  EnginePairs,
 };
 
 /// True for a Unicode scalar value: at most U+10FFFF and no surrogate.
@@ -63,4 +63,4 @@ TARV_PLATFORM_API bool AppendUtf8FromWide(std::wstring_view text, std::string& o
 TARV_PLATFORM_API std::wstring WideFromUtf8(std::string_view bytes, Utf8Form form = Utf8Form::Standard);
 TARV_PLATFORM_API std::string Utf8FromWide(std::wstring_view text);
 
-} // namespace TarvCore::Utf
+}  // namespace TarvCore::Utf

@@ -1,10 +1,10 @@
 #pragma once
 /// Helpers of the QEX plug-in: activating captures and annotation views, saving a reference.
-#include "PlatformExport.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "PlatformExport.h"
 
 class ZOLQexPolicy;
 
@@ -15,11 +15,11 @@ namespace ZOLVizCore {
 class VizCapture;
 class VizPMICollection;
 class VizView;
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore
 namespace VizBridgeZolQex {
 class VizModelerServices;
 class VizProductStructure;
-} // namespace VizBridgeZolQex
+}  // namespace VizBridgeZolQex
 
 namespace Tarv::Qex {
 
@@ -56,11 +56,11 @@ TARV_PLATFORM_API void SetActivationRefusal(ActivationRefusal rule);
 
 /// What HowToSaveVizReferenceAsPart was asked; the pointers are valid during the call only.
 struct PartSaveRequest {
-    int refId;
-    const VizBridgeZolQex::VizProductStructure* ps;
-    const VizBridgeZolQex::VizModelerServices* services;
-    const ZOLQexPolicy* policy;
-    std::wstring path;
+  int refId;
+  const VizBridgeZolQex::VizProductStructure* ps;
+  const VizBridgeZolQex::VizModelerServices* services;
+  const ZOLQexPolicy* policy;
+  std::wstring path;
 };
 
 /// Answers a save in place of the writing, as HowToSaveVizReferenceAsPart does (true: saved;
@@ -70,4 +70,4 @@ using PartSaveHook = std::function<bool(const PartSaveRequest& request, std::wst
 /// Installs the hook (null: none, the default).
 TARV_PLATFORM_API void SetPartSaveHook(PartSaveHook hook);
 
-} // namespace Tarv::Qex
+}  // namespace Tarv::Qex

@@ -7,7 +7,7 @@ class ZOLQexPolicy;
 namespace VizBridgeZolQex {
 class VizModelerServices;
 class VizProductStructure;
-} // namespace VizBridgeZolQex
+}  // namespace VizBridgeZolQex
 
 namespace Tarv::Qex {
 
@@ -15,4 +15,4 @@ bool WriteReferenceAsPart(int refId, const VizBridgeZolQex::VizProductStructure&
                           const VizBridgeZolQex::VizModelerServices& services, const ZOLQexPolicy* policy,
                           const std::wstring& path, std::wstring& error, std::vector<std::wstring>& written);
 
-} // namespace Tarv::Qex
+}  // namespace Tarv::Qex

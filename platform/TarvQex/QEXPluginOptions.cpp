@@ -8,24 +8,21 @@ namespace {
 
 bool g_available = true;
 
-QEXPluginOptions::RefusalRule& Rule()
-{
-    static QEXPluginOptions::RefusalRule rule;
-    return rule;
+QEXPluginOptions::RefusalRule& Rule() {
+  static QEXPluginOptions::RefusalRule rule;
+  return rule;
 }
 
-} // namespace
+}  // namespace
 
-bool detail::Refused(const std::string& option, const std::wstring& value)
-{
-    const QEXPluginOptions::RefusalRule& rule = Rule();
-    return rule && rule(option, value);
+bool detail::Refused(const std::string& option, const std::wstring& value) {
+  const QEXPluginOptions::RefusalRule& rule = Rule();
+  return rule && rule(option, value);
 }
 
-QEXPluginOptions* QEXPluginOptions::Instance()
-{
-    static QEXPluginOptions instance;
-    return g_available ? &instance : nullptr;
+QEXPluginOptions* QEXPluginOptions::Instance() {
+  static QEXPluginOptions instance;
+  return g_available ? &instance : nullptr;
 }
 
 void QEXPluginOptions::SetAvailable(bool available) { g_available = available; }
@@ -37,7 +34,7 @@ QEXPluginOptions::~QEXPluginOptions() = default;
 QexPluginPolicy& QEXPluginOptions::GetPolicy() { return m_policy; }
 QexPluginImportVorelV5& QEXPluginOptions::GetImportVorelV5() { return m_policy.GetImportVorelV5(); }
 #define TARV_QEX_DEFINE_PATH_ACCESSOR(Format) \
-    QexPluginImport##Format& QEXPluginOptions::GetImport##Format() { return m_policy.GetImport##Format(); }
+  QexPluginImport##Format& QEXPluginOptions::GetImport##Format() { return m_policy.GetImport##Format(); }
 TARV_QEX_IMPORT_PATH_FORMATS(TARV_QEX_DEFINE_PATH_ACCESSOR)
 #undef TARV_QEX_DEFINE_PATH_ACCESSOR
 QexPluginModelerUnits& QEXPluginOptions::GetModelerUnits() { return m_policy.GetModelerUnits(); }
@@ -50,4 +47,4 @@ void QEXPluginOptions::SetFlattenAssemblies(bool on) { m_policy.SetFlattenAssemb
 std::string QEXPluginOptions::GetModelerName() const { return m_modelerName; }
 void QEXPluginOptions::SetModelerName(const std::string& name) { m_modelerName = name; }
 
-} // namespace Tarv::Qex
+}  // namespace Tarv::Qex

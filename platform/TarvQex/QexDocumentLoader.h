@@ -9,19 +9,19 @@ namespace Tarv::Qex {
 /// A document holds its reference data inline, so a product-structure-only load reads it all
 /// the same (the switch is consumed and recorded in LastLoadWasPSOnly).
 class TARV_PLATFORM_API QexDocumentLoader : public AQexContentLoader {
-public:
-    QexDocumentLoader();
-    ~QexDocumentLoader() override;
+ public:
+  QexDocumentLoader();
+  ~QexDocumentLoader() override;
 
-    /// True for names ending in ".qexps" or ".json", in any letter case.
-    bool AcceptsFile(const std::wstring& fileName) const override;
-    bool Load(TarvCore::ASession& session, const std::wstring& fileName, std::wstring& error) override;
+  /// True for names ending in ".qexps" or ".json", in any letter case.
+  bool AcceptsFile(const std::wstring& fileName) const override;
+  bool Load(TarvCore::ASession& session, const std::wstring& fileName, std::wstring& error) override;
 
-    /// Whether the last successful load was asked for the product structure only.
-    bool LastLoadWasPSOnly() const;
+  /// Whether the last successful load was asked for the product structure only.
+  bool LastLoadWasPSOnly() const;
 
-private:
-    bool m_lastPSOnly = false;
+ private:
+  bool m_lastPSOnly = false;
 };
 
-} // namespace Tarv::Qex
+}  // namespace Tarv::Qex

@@ -10,4 +10,4 @@ namespace Tarv::Qex {
 /// Once per process: later calls find it registered and add none.
 TARV_PLATFORM_API void RegisterQexPlugin();
 
-} // namespace Tarv::Qex
+}  // namespace Tarv::Qex

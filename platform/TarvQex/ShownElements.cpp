@@ -11,90 +11,80 @@ namespace {
 /// A shown element and the PMI container that lists it (null for the geometry of a
 /// visualization container).
 struct Shown {
-    const ZOLVizCore::VizElement* element = nullptr;
-    const ZOLVizCore::VizPMIContainer* pmiContainer = nullptr;
+  const ZOLVizCore::VizElement* element = nullptr;
+  const ZOLVizCore::VizPMIContainer* pmiContainer = nullptr;
 };
 
 /// The first shown element, in the documented order, for which `matches` holds.
 template <class Matches>
-Shown FindShown(const VizBridgeZolQex::VizProductStructure& ps, Matches&& matches)
-{
-    Shown found;
-    auto search = [&](const auto& elements, const ZOLVizCore::VizPMIContainer* owner) {
-        for (const ZOLVizCore::VizElement* element : elements)
-            if (element != nullptr && matches(*element)) {
-                found = {element, owner};
-                return true;
-            }
-        return false;
-    };
-    for (const auto& keyed : ps.GetAllVizContainers()) {
-        const ZOLVizCore::VizContainer* c = keyed.second;
-        if (c != nullptr
-            && (search(c->GetMeshes(), nullptr) || search(c->GetDWMeshes(), nullptr) || search(c->GetWires(), nullptr)
-                || search(c->GetDWWires(), nullptr) || search(c->GetPointSets(), nullptr)
-                || search(c->GetDWPointSets(), nullptr)))
-            return found;
-    }
-    for (const auto& keyed : ps.GetAllVizPMIContainers()) {
-        const ZOLVizCore::VizPMIContainer* c = keyed.second;
-        if (c != nullptr
-            && (search(c->GetVizPMIs(), c) || search(c->GetCaptures(), c) || search(c->GetViews(), c)
-                || search(c->GetVizMRBDWMeshes(), c) || search(c->GetVizMRBDWWires(), c)))
-            return found;
-    }
-    return {};
+Shown FindShown(const VizBridgeZolQex::VizProductStructure& ps, Matches&& matches) {
+  Shown found;
+  auto search = [&](const auto& elements, const ZOLVizCore::VizPMIContainer* owner) {
+    for (const ZOLVizCore::VizElement* element : elements)
+      if (element != nullptr && matches(*element)) {
+        found = {element, owner};
+        return true;
+      }
+    return false;
+  };
+  for (const auto& keyed : ps.GetAllVizContainers()) {
+    const ZOLVizCore::VizContainer* c = keyed.second;
+    if (c != nullptr && (search(c->GetMeshes(), nullptr) || search(c->GetDWMeshes(), nullptr) ||
+                         search(c->GetWires(), nullptr) || search(c->GetDWWires(), nullptr) ||
+                         search(c->GetPointSets(), nullptr) || search(c->GetDWPointSets(), nullptr)))
+      return found;
+  }
+  for (const auto& keyed : ps.GetAllVizPMIContainers()) {
+    const ZOLVizCore::VizPMIContainer* c = keyed.second;
+    if (c != nullptr && (search(c->GetVizPMIs(), c) || search(c->GetCaptures(), c) || search(c->GetViews(), c) ||
+                         search(c->GetVizMRBDWMeshes(), c) || search(c->GetVizMRBDWWires(), c)))
+      return found;
+  }
+  return {};
 }
 
-Shown FindShownByRenderId(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::RenderId& renderId)
-{
-    return FindShown(ps, [&renderId](const ZOLVizCore::VizElement& element) {
-        ZOLVizCore::RenderId own;
-        return element.Get3DRenderID(own) && own == renderId;
-    });
+Shown FindShownByRenderId(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::RenderId& renderId) {
+  return FindShown(ps, [&renderId](const ZOLVizCore::VizElement& element) {
+    ZOLVizCore::RenderId own;
+    return element.Get3DRenderID(own) && own == renderId;
+  });
 }
 
-} // namespace
+}  // namespace
 
 bool FindRenderIdOfEntity(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::EntityId& entity,
-                          ZOLVizCore::RenderId& renderId)
-{
-    ZOLVizCore::RenderId found;
-    const Shown shown = FindShown(ps, [&](const ZOLVizCore::VizElement& element) {
-        ZOLVizCore::EntityId own;
-        return element.GetEntityID(own) && own == entity && element.Get3DRenderID(found);
-    });
-    if (shown.element == nullptr)
-        return false;
-    renderId = found;
-    return true;
+                          ZOLVizCore::RenderId& renderId) {
+  ZOLVizCore::RenderId found;
+  const Shown shown = FindShown(ps, [&](const ZOLVizCore::VizElement& element) {
+    ZOLVizCore::EntityId own;
+    return element.GetEntityID(own) && own == entity && element.Get3DRenderID(found);
+  });
+  if (shown.element == nullptr) return false;
+  renderId = found;
+  return true;
 }
 
 bool FindRelatedRenderIds(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::RenderId& renderId,
-                          std::vector<ZOLVizCore::RenderId>& related)
-{
-    const Shown shown = FindShownByRenderId(ps, renderId);
-    const auto* collection = dynamic_cast<const ZOLVizCore::VizPMICollection*>(shown.element);
-    if (collection == nullptr || shown.pmiContainer == nullptr)
-        return false;
-    related.assign(1, renderId);
-    for (const ZOLVizCore::VizPMI* pmi : shown.pmiContainer->GetVizPMIs()) {
-        ZOLVizCore::RenderId member;
-        if (pmi != nullptr && collection->IsMember(pmi->GetMechanicalID()) && pmi->Get3DRenderID(member))
-            related.push_back(member);
-    }
-    return true;
+                          std::vector<ZOLVizCore::RenderId>& related) {
+  const Shown shown = FindShownByRenderId(ps, renderId);
+  const auto* collection = dynamic_cast<const ZOLVizCore::VizPMICollection*>(shown.element);
+  if (collection == nullptr || shown.pmiContainer == nullptr) return false;
+  related.assign(1, renderId);
+  for (const ZOLVizCore::VizPMI* pmi : shown.pmiContainer->GetVizPMIs()) {
+    ZOLVizCore::RenderId member;
+    if (pmi != nullptr && collection->IsMember(pmi->GetMechanicalID()) && pmi->Get3DRenderID(member))
+      related.push_back(member);
+  }
+  return true;
 }
 
 bool FindTooltip(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::RenderId& renderId,
-                 std::wstring& tooltip)
-{
-    const auto* pmi = dynamic_cast<const ZOLVizCore::VizPMI*>(FindShownByRenderId(ps, renderId).element);
-    if (pmi == nullptr)
-        return false;
-    const std::wstring kind = pmi->GetPMIType();
-    tooltip = (kind.empty() ? std::wstring(L"PMI") : kind) + L" " + pmi->GetMechanicalID();
-    return true;
+                 std::wstring& tooltip) {
+  const auto* pmi = dynamic_cast<const ZOLVizCore::VizPMI*>(FindShownByRenderId(ps, renderId).element);
+  if (pmi == nullptr) return false;
+  const std::wstring kind = pmi->GetPMIType();
+  tooltip = (kind.empty() ? std::wstring(L"PMI") : kind) + L" " + pmi->GetMechanicalID();
+  return true;
 }
 
-} // namespace Tarv::Qex
+}  // namespace Tarv::Qex

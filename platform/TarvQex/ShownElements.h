@@ -1,11 +1,11 @@
 #pragma once
 // Internal: what the QEX content shows in the 3D view (QEXContent's answers to the session's 3D
 // renderer for the ids that nobody registered with it).
-#include "ZOLVizCore/EntityId.h"
-#include "ZOLVizCore/RenderId.h"
-
 #include <string>
 #include <vector>
+
+#include "ZOLVizCore/EntityId.h"
+#include "ZOLVizCore/RenderId.h"
 
 namespace VizBridgeZolQex {
 class VizProductStructure;
@@ -33,4 +33,4 @@ bool FindRelatedRenderIds(const VizBridgeZolQex::VizProductStructure& ps, const 
 bool FindTooltip(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::RenderId& renderId,
                  std::wstring& tooltip);
 
-} // namespace Tarv::Qex
+}  // namespace Tarv::Qex

@@ -5,22 +5,22 @@
 namespace ZOLVizCore {
 class VizElement;
 struct Ray;
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore
 namespace VizBridgeZolQex {
 class VizProductStructure;
 class VizPSEntry;
-} // namespace VizBridgeZolQex
+}  // namespace VizBridgeZolQex
 
 namespace Tarv::Qex {
 
 /// The nearest hit: the element, its instance and the distance along the ray.
 struct VisualHit {
-    ZOLVizCore::VizElement* element = nullptr;
-    VizBridgeZolQex::VizPSEntry* entry = nullptr;
-    double distance = std::numeric_limits<double>::infinity();
+  ZOLVizCore::VizElement* element = nullptr;
+  VizBridgeZolQex::VizPSEntry* entry = nullptr;
+  double distance = std::numeric_limits<double>::infinity();
 };
 
 /// Walks the instances iteratively and tests the ray against their geometry in world coordinates.
 VisualHit PickNearest(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::Ray& ray);
 
-} // namespace Tarv::Qex
+}  // namespace Tarv::Qex

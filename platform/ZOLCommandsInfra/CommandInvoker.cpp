@@ -13,8 +13,8 @@ namespace {
 std::string ExpectedType(const PropertyBase& property) { return property.GetStrongType().GetDocName(); }
 
 [[noreturn]] void Refuse(const ZOLStrongModule::CommandInfo& command, const PropertyBase& property) {
-  throw std::invalid_argument(command.scriptName + ": argument \"" + property.GetName() + "\" expects a value of type " +
-                              ExpectedType(property));
+  throw std::invalid_argument(command.scriptName + ": argument \"" + property.GetName() +
+                              "\" expects a value of type " + ExpectedType(property));
 }
 
 // The position of the list with exactly `count` names; failing that, of the first longer list
@@ -109,7 +109,8 @@ std::shared_ptr<CommandBase> Prepare(const ZOLStrongModule::CommandInfo& command
   const PropertyManager& properties = info.GetProperties();
   for (std::size_t i = 0; i < call.positional.size(); ++i) {
     const PropertyBase* property = properties.Find(list.names[i]);
-    if (!property) throw std::logic_error(command.scriptName + ": argument list names unknown \"" + list.names[i] + "\"");
+    if (!property)
+      throw std::logic_error(command.scriptName + ": argument list names unknown \"" + list.names[i] + "\"");
     if (!call.positional[i] || !property->SetFromWeakValue(call.positional[i])) Refuse(command, *property);
   }
 

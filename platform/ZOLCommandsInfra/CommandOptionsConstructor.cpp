@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-CommandOptionsConstructor::CommandOptionsConstructor(const std::shared_ptr<CommandBase>& command)
-    : command_(command) {
+CommandOptionsConstructor::CommandOptionsConstructor(const std::shared_ptr<CommandBase>& command) : command_(command) {
   if (!command_) throw std::invalid_argument("options constructor without command");
   const ReflectionInfo& info = command_->GetReflectionInfo();
   RegisterCommandInfo(info.GetScriptName(), info.GetDescriptionText());

@@ -70,8 +70,8 @@ PropertyImplBase::PropertyImplBase(const StoredTexts& texts, PropertyBase::InOut
 PropertyImplBase::~PropertyImplBase() = default;
 
 const std::wstring& PropertyImplBase::Materialized(std::size_t index) const {
-  if (!descriptions_) descriptions_.reset(new std::wstring[2]{std::wstring(descriptionText_),
-                                                               std::wstring(detailedDescriptionText_)});
+  if (!descriptions_)
+    descriptions_.reset(new std::wstring[2]{std::wstring(descriptionText_), std::wstring(detailedDescriptionText_)});
   return descriptions_[index];
 }
 

@@ -40,7 +40,8 @@ class TARV_PLATFORM_API ReflectionStorage {
     constexpr std::size_t alignment = alignof(X) > alignof(Owned) ? alignof(X) : alignof(Owned);
     unsigned char* memory = static_cast<unsigned char*>(storage->Allocate(offset + sizeof(X), alignment));
     X* object = new (memory + offset) X(std::forward<Args>(args)...);
-    storage->Adopt(reinterpret_cast<Owned*>(memory), object, [](void* owned) noexcept { static_cast<X*>(owned)->~X(); });
+    storage->Adopt(reinterpret_cast<Owned*>(memory), object,
+                   [](void* owned) noexcept { static_cast<X*>(owned)->~X(); });
     return std::shared_ptr<X>(storage, object);
   }
 

@@ -1,4 +1,5 @@
 #include "ZOLCommandsInfra/StandardTypes.h"
+
 #include "ZOLCommandsInfra/detail/StandardTypeInstance.h"
 
 namespace ZOLCommandsNamespace {
@@ -16,9 +17,7 @@ WStringType::WStringType() : BasicStrongType("WString", L"A wide-character text.
 void BoolType::AddDumpItems(DumpData& data, const bool& value) const { data.AddBoolItem("value", value); }
 void IntType::AddDumpItems(DumpData& data, const int& value) const { data.AddIntItem("value", value); }
 void DoubleType::AddDumpItems(DumpData& data, const double& value) const { data.AddDoubleItem("value", value); }
-void WStringType::AddDumpItems(DumpData& data, const std::wstring& value) const {
-  data.AddWStringItem("value", value);
-}
+void WStringType::AddDumpItems(DumpData& data, const std::wstring& value) const { data.AddWStringItem("value", value); }
 
 bool DoubleType::ReadOther(const WeakValue& value, double& out) const {
   int whole = 0;

@@ -15,9 +15,7 @@ StrongTypePropertyBase& StrongTypePropertyBase::operator=(const StrongTypeProper
 StrongTypePropertyBase::~StrongTypePropertyBase() = default;
 
 std::string StrongTypePropertyBase::GetName() const { return impl_ ? impl_->GetName() : std::string(); }
-std::wstring StrongTypePropertyBase::GetDescription() const {
-  return impl_ ? impl_->GetDescription() : std::wstring();
-}
+std::wstring StrongTypePropertyBase::GetDescription() const { return impl_ ? impl_->GetDescription() : std::wstring(); }
 
 bool StrongTypePropertyBase::SetFromWeakValue(void* object, const std::shared_ptr<const WeakValue>& value) const {
   if (!impl_) throw std::logic_error("strong type property without implementation");

@@ -4,8 +4,8 @@
 
 #include "ZOLCommandsInfra/StrongTypeBase.h"
 
-ZOLStrongModule::ZOLStrongModule(const std::string& name, const std::wstring& description,
-                                 const std::string& shortName, InitFunction init, TextFunction text)
+ZOLStrongModule::ZOLStrongModule(const std::string& name, const std::wstring& description, const std::string& shortName,
+                                 InitFunction init, TextFunction text)
     : name_(name), description_(description), shortName_(shortName), init_(init), text_(text) {}
 
 ZOLStrongModule::~ZOLStrongModule() = default;
@@ -50,10 +50,9 @@ void ZOLStrongModule::Register(const CommandBase& prototype, CommandFactory fact
   command.properties.reserve(info.GetProperties().GetAll().size());
   for (const auto& property : info.GetProperties().GetAll()) {
     const auto& type = property.GetStrongType();
-    command.properties.push_back({property.GetName(), type.GetName(), type.GetDocName(),
-                                  std::wstring(property.GetDescriptionText()),
-                                  std::wstring(property.GetDetailedDescriptionText()), property.GetDirection(),
-                                  property.GetRequirement()});
+    command.properties.push_back(
+        {property.GetName(), type.GetName(), type.GetDocName(), std::wstring(property.GetDescriptionText()),
+         std::wstring(property.GetDetailedDescriptionText()), property.GetDirection(), property.GetRequirement()});
   }
   for (const auto& list : info.GetArgLists()) command.argLists.push_back({list.names, list.conversion != nullptr});
   commands_.push_back(std::move(command));

@@ -3,7 +3,7 @@
 
 /// How an STL file is written.
 enum ZOLQexExportSaveModeType : int {
-    ZOLQexExportSaveMode_Unknown = 0,
-    ZOLQexExportSaveMode_Text = 1,
-    ZOLQexExportSaveMode_BinaryLE = 2
+  ZOLQexExportSaveMode_Unknown = 0,
+  ZOLQexExportSaveMode_Text = 1,
+  ZOLQexExportSaveMode_BinaryLE = 2
 };

@@ -7,4 +7,4 @@ AVizContainer::~AVizContainer() = default;
 int AVizContainer::GetRefID() const { return m_refId; }
 void AVizContainer::SetRefID(int refId) { m_refId = refId; }
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

@@ -9,4 +9,4 @@ std::string AttributeVisibility::TypeID() { return "Visibility"; }
 std::string AttributeVisibility::GetTypeID() const { return TypeID(); }
 bool AttributeVisibility::IsVisible() const { return m_visible; }
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

@@ -4,4 +4,4 @@ namespace ZOLVizCore {
 
 IView3D::~IView3D() = default;
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

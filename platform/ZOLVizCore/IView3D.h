@@ -10,10 +10,10 @@ namespace ZOLVizCore {
 
 /// A 3D view; a view may also be a TarvCore::ICameraProvider.
 class TARV_PLATFORM_API IView3D {
-public:
-    virtual ~IView3D();
-    /// The scene shown by the view, or null.
-    virtual TarvCore::Scene* GetScene() = 0;
+ public:
+  virtual ~IView3D();
+  /// The scene shown by the view, or null.
+  virtual TarvCore::Scene* GetScene() = 0;
 };
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

@@ -14,4 +14,4 @@ void VizEdge::SetVertices(std::vector<float> vertices) { m_vertices = std::move(
 int VizEdge::GetLineType() const { return m_lineType; }
 void VizEdge::SetLineType(int lineType) { m_lineType = lineType; }
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

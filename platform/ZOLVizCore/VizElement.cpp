@@ -13,43 +13,35 @@ void VizElement::SetVisualID(const std::wstring& visualId) { m_visualId = visual
 
 bool VizElement::HasColor() const { return m_hasColor; }
 RGBAColor VizElement::GetColor() const { return m_color; }
-void VizElement::SetColor(const RGBAColor& color)
-{
-    m_color = color;
-    m_hasColor = true;
+void VizElement::SetColor(const RGBAColor& color) {
+  m_color = color;
+  m_hasColor = true;
 }
-void VizElement::ClearColor()
-{
-    m_color.r = m_color.g = m_color.b = 0;
-    m_hasColor = false;
+void VizElement::ClearColor() {
+  m_color.r = m_color.g = m_color.b = 0;
+  m_hasColor = false;
 }
 
-bool VizElement::GetHidden(bool& hidden) const
-{
-    if (!m_hidden)
-        return false;
-    hidden = *m_hidden;
-    return true;
+bool VizElement::GetHidden(bool& hidden) const {
+  if (!m_hidden) return false;
+  hidden = *m_hidden;
+  return true;
 }
 void VizElement::SetHidden(const bool& hidden) { m_hidden = hidden; }
 void VizElement::ClearHidden() { m_hidden.reset(); }
 
-bool VizElement::GetEntityID(EntityId& id) const
-{
-    if (!m_entityId.IsValid())
-        return false;
-    id = m_entityId;
-    return true;
+bool VizElement::GetEntityID(EntityId& id) const {
+  if (!m_entityId.IsValid()) return false;
+  id = m_entityId;
+  return true;
 }
 void VizElement::SetEntityID(const EntityId& id) { m_entityId = id; }
 
-bool VizElement::Get3DRenderID(RenderId& id) const
-{
-    if (!m_renderId.IsValid())
-        return false;
-    id = m_renderId;
-    return true;
+bool VizElement::Get3DRenderID(RenderId& id) const {
+  if (!m_renderId.IsValid()) return false;
+  id = m_renderId;
+  return true;
 }
 void VizElement::Set3DRenderID(const RenderId& id) { m_renderId = id; }
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

@@ -12,6 +12,8 @@ void VizFace::SetVertices(std::vector<float> vertices) { m_vertices = std::move(
 const std::vector<float>& VizFace::GetNormals() const { return m_normals; }
 void VizFace::SetNormals(std::vector<float> normals) { m_normals = std::move(normals); }
 const std::vector<VizPolygon*>& VizFace::GetPolygons() const { return m_polygons.Items(); }
-VizPolygon* VizFace::AddPolygon(std::unique_ptr<VizPolygon> polygon) { return m_polygons.Add(*this, std::move(polygon)); }
+VizPolygon* VizFace::AddPolygon(std::unique_ptr<VizPolygon> polygon) {
+  return m_polygons.Add(*this, std::move(polygon));
+}
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

@@ -12,4 +12,4 @@ const std::vector<VizEdge*>& VizMesh::GetEdges() const { return m_edges.Items();
 VizFace* VizMesh::AddFace(std::unique_ptr<VizFace> face) { return m_faces.Add(*this, std::move(face)); }
 VizEdge* VizMesh::AddEdge(std::unique_ptr<VizEdge> edge) { return m_edges.Add(*this, std::move(edge)); }
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

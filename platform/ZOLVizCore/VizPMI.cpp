@@ -19,11 +19,10 @@ VizFace* VizPMI::AddFace(std::unique_ptr<VizFace> face) { return m_faces.Add(*th
 VizText* VizPMI::AddText(std::unique_ptr<VizText> text) { return m_texts.Add(*this, std::move(text)); }
 VizEdge* VizPMI::AddEdge(std::unique_ptr<VizEdge> edge) { return m_edges.Add(*this, std::move(edge)); }
 
-std::wstring VizPMI::ToString() const
-{
-    return (m_type.empty() ? std::wstring(L"PMI") : m_type) + L" " + m_mechanicalId + L": "
-         + std::to_wstring(m_faces.Size()) + L" faces, " + std::to_wstring(m_texts.Size()) + L" texts, "
-         + std::to_wstring(m_edges.Size()) + L" edges";
+std::wstring VizPMI::ToString() const {
+  return (m_type.empty() ? std::wstring(L"PMI") : m_type) + L" " + m_mechanicalId + L": " +
+         std::to_wstring(m_faces.Size()) + L" faces, " + std::to_wstring(m_texts.Size()) + L" texts, " +
+         std::to_wstring(m_edges.Size()) + L" edges";
 }
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

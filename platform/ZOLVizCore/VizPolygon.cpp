@@ -13,4 +13,4 @@ void VizPolygon::SetIndices(std::vector<int> indices) { m_indices = std::move(in
 TriangleType VizPolygon::GetPolygonType() const { return m_type; }
 void VizPolygon::SetPolygonType(TriangleType type) { m_type = type; }
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

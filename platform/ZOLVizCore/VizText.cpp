@@ -13,15 +13,11 @@ std::wstring VizText::GetFontName() const { return m_fontName; }
 void VizText::SetFontName(const std::wstring& fontName) { m_fontName = fontName; }
 float VizText::GetFontSize() const { return m_fontSize; }
 void VizText::SetFontSize(float size) { m_fontSize = size; }
-void VizText::GetPosition(double position[3]) const
-{
-    for (int i = 0; i < 3; ++i)
-        position[i] = m_position[i];
+void VizText::GetPosition(double position[3]) const {
+  for (int i = 0; i < 3; ++i) position[i] = m_position[i];
 }
-void VizText::SetPosition(const double position[3])
-{
-    for (int i = 0; i < 3; ++i)
-        m_position[i] = position[i];
+void VizText::SetPosition(const double position[3]) {
+  for (int i = 0; i < 3; ++i) m_position[i] = position[i];
 }
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

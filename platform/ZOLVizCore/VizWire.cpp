@@ -10,4 +10,4 @@ std::string VizWire::GetTypeID() const { return TypeID(); }
 const std::vector<VizEdge*>& VizWire::GetEdges() const { return m_edges.Items(); }
 VizEdge* VizWire::AddEdge(std::unique_ptr<VizEdge> edge) { return m_edges.Add(*this, std::move(edge)); }
 
-} // namespace ZOLVizCore
+}  // namespace ZOLVizCore

@@ -1,26 +1,26 @@
 #pragma once
 // Internal: the reading of a document's reference rows and instance tree (InstanceReading.cpp),
 // for the document reader.
-#include "ZOLVizQex/DocumentJson.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "ZOLVizQex/DocumentJson.h"
+
 namespace VizBridgeZolQex {
 class VizProductStructure;
-} // namespace VizBridgeZolQex
+}  // namespace VizBridgeZolQex
 
 namespace VizBridgeZolQex::detail {
 
 /// What a reference row gives every instance with its ID, unless the instance says otherwise.
 struct ReferenceRow {
-    std::wstring name;
-    bool part = false;
-    std::optional<int> visualization;
-    std::optional<int> pmi;
-    std::optional<int> partData;
+  std::wstring name;
+  bool part = false;
+  std::optional<int> visualization;
+  std::optional<int> pmi;
+  std::optional<int> partData;
 };
 
 /// The rows of the field "references", by ID.
@@ -35,4 +35,4 @@ ReferenceRows ReadReferences(const ObjectReader& top, Path& path);
 /// Reads the instance tree into `ps` (with an explicit stack, so that depth costs no native stack).
 void ReadInstances(const Json& instances, const ReferenceRows& references, VizProductStructure& ps);
 
-} // namespace VizBridgeZolQex::detail
+}  // namespace VizBridgeZolQex::detail

@@ -15,4 +15,4 @@ std::size_t EditDistance(std::string_view a, std::string_view b);
 /// wins a tie.
 const char* NearestName(std::string_view name, std::initializer_list<const char*> candidates);
 
-} // namespace VizBridgeZolQex::detail
+}  // namespace VizBridgeZolQex::detail

@@ -1,10 +1,10 @@
 #pragma once
 /// Reading and writing product-structure documents (the JSON format of docs/document-format.md).
-#include "PlatformExport.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "PlatformExport.h"
 
 namespace VizBridgeZolQex {
 
@@ -18,15 +18,15 @@ inline constexpr std::uintmax_t kMaxDocumentBytes = std::uintmax_t{256} * 1024 *
 /// /instances/0/name). Refuses, before reading, a name with a NUL character, anything that is
 /// not a regular file (directories, pipes, devices) and files larger than kMaxDocumentBytes.
 TARV_PLATFORM_API std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring& path,
-                                                                               std::wstring& error);
+                                                                                std::wstring& error);
 /// Reads a document from UTF-8 text; `sourceName` stands for the file name in errors.
 TARV_PLATFORM_API std::unique_ptr<VizProductStructure> ReadProductStructureText(const std::string& text,
-                                                                               const std::wstring& sourceName,
-                                                                               std::wstring& error);
+                                                                                const std::wstring& sourceName,
+                                                                                std::wstring& error);
 /// The whole product structure as document text (UTF-8).
 TARV_PLATFORM_API std::string WriteProductStructureText(const VizProductStructure& ps);
 /// Writes the document file; false with a readable text in `error` when it cannot be written.
 TARV_PLATFORM_API bool WriteProductStructureFile(const VizProductStructure& ps, const std::wstring& path,
                                                  std::wstring& error);
 
-} // namespace VizBridgeZolQex
+}  // namespace VizBridgeZolQex

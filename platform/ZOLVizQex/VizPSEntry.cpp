@@ -11,11 +11,9 @@ std::string VizPSEntry::GetTypeID() const { return TypeID(); }
 
 const std::vector<VizPSEntry*>& VizPSEntry::GetChildren() const { return m_children; }
 int VizPSEntry::GetNumberOfChildren() const { return static_cast<int>(m_children.size()); }
-void VizPSEntry::AddChild(VizPSEntry* child)
-{
-    m_children.push_back(child);
-    if (child != nullptr && child->m_parent == nullptr)
-        child->m_parent = this;
+void VizPSEntry::AddChild(VizPSEntry* child) {
+  m_children.push_back(child);
+  if (child != nullptr && child->m_parent == nullptr) child->m_parent = this;
 }
 VizPSEntry* VizPSEntry::GetParent() const { return m_parent; }
 VizProductStructure* VizPSEntry::GetProductStructure() const { return m_owner; }
@@ -29,23 +27,20 @@ bool VizPSEntry::IsPart() const { return m_part; }
 void VizPSEntry::SetPart(bool part) { m_part = part; }
 bool VizPSEntry::IsSuppressed() const { return m_suppressed; }
 void VizPSEntry::SetSuppressed(bool suppressed) { m_suppressed = suppressed; }
-bool VizPSEntry::IsHidden() const
-{
-    bool hidden = false;
-    GetHidden(hidden);
-    return hidden;
+bool VizPSEntry::IsHidden() const {
+  bool hidden = false;
+  GetHidden(hidden);
+  return hidden;
 }
 
 bool VizPSEntry::HasAlpha() const { return m_hasAlpha; }
-void VizPSEntry::SetAlpha(std::uint8_t alpha)
-{
-    m_color.a = alpha;
-    m_hasAlpha = true;
+void VizPSEntry::SetAlpha(std::uint8_t alpha) {
+  m_color.a = alpha;
+  m_hasAlpha = true;
 }
-void VizPSEntry::ClearAlpha()
-{
-    m_color.a = 0;
-    m_hasAlpha = false;
+void VizPSEntry::ClearAlpha() {
+  m_color.a = 0;
+  m_hasAlpha = false;
 }
 
 const ZOLVizCore::VizTransf& VizPSEntry::GetTransformation() const { return m_transformation; }
@@ -58,4 +53,4 @@ void VizPSEntry::SetVizPMIContainer(ZOLVizCore::VizPMIContainer* container) { m_
 VizPartContainer* VizPSEntry::GetVizPartContainer() const { return m_partContainer; }
 void VizPSEntry::SetVizPartContainer(VizPartContainer* container) { m_partContainer = container; }
 
-} // namespace VizBridgeZolQex
+}  // namespace VizBridgeZolQex

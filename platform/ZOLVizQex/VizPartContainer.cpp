@@ -9,15 +9,13 @@ std::string VizPartContainer::GetTypeID() const { return TypeID(); }
 
 bool VizPartContainer::HasBRep() const { return m_hasBRep; }
 const BRepCounts& VizPartContainer::GetBRepCounts() const { return m_counts; }
-void VizPartContainer::SetBRepCounts(const BRepCounts& counts)
-{
-    m_counts = counts;
-    m_hasBRep = true;
+void VizPartContainer::SetBRepCounts(const BRepCounts& counts) {
+  m_counts = counts;
+  m_hasBRep = true;
 }
-void VizPartContainer::ClearBRep()
-{
-    m_counts = BRepCounts();
-    m_hasBRep = false;
+void VizPartContainer::ClearBRep() {
+  m_counts = BRepCounts();
+  m_hasBRep = false;
 }
 
-} // namespace VizBridgeZolQex
+}  // namespace VizBridgeZolQex

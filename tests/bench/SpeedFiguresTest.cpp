@@ -15,9 +15,9 @@ using QexBench::GoalKind;
 using QexBench::Results;
 using QexBench::SpeedFigure;
 
-nlohmann::json RunEntry(const std::string& name, double time, const std::string& unit, const std::string& type = "iteration",
-                   const std::string& aggregate = "") {
-  nlohmann::json run = {{"name", name}, {"run_name", name}, {"run_type", type}, {"real_time", time},
+nlohmann::json RunEntry(const std::string& name, double time, const std::string& unit,
+                        const std::string& type = "iteration", const std::string& aggregate = "") {
+  nlohmann::json run = {{"name", name},     {"run_name", name},  {"run_type", type}, {"real_time", time},
                         {"cpu_time", time}, {"time_unit", unit}, {"iterations", 10}};
   if (!aggregate.empty()) {
     run["aggregate_name"] = aggregate;
@@ -61,7 +61,8 @@ TEST(BenchResults, RefuseAnOutputOfAnotherShapeOrUnit) {
   Results results;
   EXPECT_THROW(QexBench::AddResults(nlohmann::json::array(), results), std::invalid_argument);
   EXPECT_THROW(QexBench::AddResults({{"context", {}}}, results), std::invalid_argument);
-  EXPECT_THROW(QexBench::AddResults({{"benchmarks", {RunEntry("X", 1, "fortnights")}}}, results), std::invalid_argument);
+  EXPECT_THROW(QexBench::AddResults({{"benchmarks", {RunEntry("X", 1, "fortnights")}}}, results),
+               std::invalid_argument);
 }
 
 TEST(SpeedFigures, EachFigureIsJudgedByItsKindOfGoal) {
@@ -87,7 +88,9 @@ TEST(SpeedFigures, EachFigureIsJudgedByItsKindOfGoal) {
       {{"bytes met", {"Load", "kept"}, {"Load", "peak"}, "peak", GoalKind::Bytes, 5e8}, true, true, "0.20 GB"},
       {{"per instance", {"Walk", "", 1e5}, {"Floor"}, "floor", GoalKind::Nanoseconds, 1000}, true, true, "500.0 ns"},
       {{"no run", {"Absent"}, {"Floor"}, "floor", GoalKind::Nanoseconds, 500}, false, false, "not measured"},
-      {{"no counter", {"Load", "absent"}, {"Load", "kept"}, "kept", GoalKind::Bytes, 5e8}, false, false,
+      {{"no counter", {"Load", "absent"}, {"Load", "kept"}, "kept", GoalKind::Bytes, 5e8},
+       false,
+       false,
        "not measured"},
       {{"no floor", {"Fast"}, {"Absent"}, "floor", GoalKind::TimesTheFloor, 2}, false, false, "not measured"},
       // An absolute goal needs no floor to be judged.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/QexCommandCall.h"
 #include "ZOLVizQex/VizModelerServices.h"
 #include "ZOLVizQex/VizPartContainer.h"
 #include "support/ProductStructureBuilder.h"
+#include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
 
 namespace {

@@ -28,11 +28,16 @@ const struct {
   const wchar_t* label;
   DocumentProperty property;
 } kLines[] = {
-    {L"Product Name  : ", DocumentProperty::ProductName},   {L"Format Type   : ", DocumentProperty::FormatType},
-    {L"Author        : ", DocumentProperty::Author},        {L"Organization  : ", DocumentProperty::Organization},
-    {L"Version       : ", DocumentProperty::Version},       {L"Units         : ", DocumentProperty::DocumentUnits},
-    {L"Source System : ", DocumentProperty::SourceSystem},  {L"Comment       : ", DocumentProperty::Comment},
-    {L"File Name     : ", DocumentProperty::FileName},      {L"Modeler Units : ", DocumentProperty::Units},
+    {L"Product Name  : ", DocumentProperty::ProductName},
+    {L"Format Type   : ", DocumentProperty::FormatType},
+    {L"Author        : ", DocumentProperty::Author},
+    {L"Organization  : ", DocumentProperty::Organization},
+    {L"Version       : ", DocumentProperty::Version},
+    {L"Units         : ", DocumentProperty::DocumentUnits},
+    {L"Source System : ", DocumentProperty::SourceSystem},
+    {L"Comment       : ", DocumentProperty::Comment},
+    {L"File Name     : ", DocumentProperty::FileName},
+    {L"Modeler Units : ", DocumentProperty::Units},
     {L"Configuration : ", DocumentProperty::ConfigurationName},
 };
 
@@ -78,7 +83,11 @@ TEST(DocumentTexts, AnswerTheStructuresOwnTexts) {
   support::ScopedSession session(support::ProductStructureBuilder()
                                      .ProductName(L"Engine")
                                      .Property(DocumentProperty::FormatType, L"STEP")
-                                     .Root(L"A").Child(L"B").Part().Up().Up()
+                                     .Root(L"A")
+                                     .Child(L"B")
+                                     .Part()
+                                     .Up()
+                                     .Up()
                                      .Build());
   support::QexCommandCall call;
   EXPECT_EQ(Read<WStringType>(call("GetProductName")), L"Engine");

@@ -42,12 +42,12 @@ struct ExpectedCommand {
 ExpectedProperty In(std::string name, const std::string& type, std::wstring description,
                     PropertyBase::ArgRequirement requirement = PropertyBase::Required,
                     std::wstring detailedDescription = CommandBase::EMPTY_DETAILED_DESCRIPTION) {
-  return {std::move(name), type, std::move(description), PropertyBase::In, requirement,
-          std::move(detailedDescription)};
+  return {std::move(name), type, std::move(description), PropertyBase::In, requirement, std::move(detailedDescription)};
 }
 ExpectedProperty Result(const std::string& type, std::wstring description) {
-  return {"returnValue", type, std::move(description), PropertyBase::Out, PropertyBase::Required,
-          CommandBase::EMPTY_DETAILED_DESCRIPTION};
+  return {"returnValue",          type,
+          std::move(description), PropertyBase::Out,
+          PropertyBase::Required, CommandBase::EMPTY_DETAILED_DESCRIPTION};
 }
 
 // A listing of VizElement values by an optional "refid".
@@ -179,8 +179,7 @@ std::vector<ExpectedCommand> ExpectedCommands() {
        {"element"}},
       {"SetVizGeometryHidden",
        L"Sets the hidden attribute in the graphical data element (Mesh, Wire, PointSet).",
-       {In("element", element,
-           L"The graphical data element (Mesh, Wire, PointSet) whose hidden state is getting set."),
+       {In("element", element, L"The graphical data element (Mesh, Wire, PointSet) whose hidden state is getting set."),
         In("on", flag, L"activate or inactivate"), Result(flag, L"success.")},
        {"element", "on"}},
       Listing("GetVizCaptures",
@@ -226,8 +225,9 @@ std::vector<ExpectedCommand> ExpectedCommands() {
        {In("refid", number,
            L"The Reference ID; if not specified, returns information for all References in the Product Structure.",
            PropertyBase::Optional),
-        Result(ids, L"A list containing the number of meshes, wires, PMI, faces, polygons, triangles, edges, and text "
-                    L"of the specified Reference or Product Structure.")},
+        Result(ids,
+               L"A list containing the number of meshes, wires, PMI, faces, polygons, triangles, edges, and text "
+               L"of the specified Reference or Product Structure.")},
        {"refid"}},
   };
 }
@@ -272,8 +272,7 @@ TEST(DocumentReflection, EachFamilyReportsTheSizeOfTheCommandsOwnClass) {
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::ActivateCaptureOrView>()->SizeOf(),
             sizeof(Tarv::Qex::ActivateCaptureOrView));
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetVizGeometry>()->SizeOf(), sizeof(Tarv::Qex::GetVizGeometry));
-  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetSemanticPMIList>()->SizeOf(),
-            sizeof(Tarv::Qex::GetSemanticPMIList));
+  EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetSemanticPMIList>()->SizeOf(), sizeof(Tarv::Qex::GetSemanticPMIList));
   EXPECT_EQ(Tarv::Qex::CreateCommand<Tarv::Qex::GetVisualizationStatistics>()->SizeOf(),
             sizeof(Tarv::Qex::GetVisualizationStatistics));
 }

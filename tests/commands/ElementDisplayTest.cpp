@@ -116,7 +116,8 @@ struct ElementDisplay : ::testing::Test {
   VizElementHolder PMI(ZOLVizCore::VizElement* element) const { return VizElementHolder(element, e.pmis); }
 
   std::shared_ptr<WeakValue> Activate(const VizElementHolder& holder, bool on) const {
-    return call("ActivateCaptureOrView", {{VizElementType::CreateWeakValue(holder), BoolType::CreateWeakValue(on)}, {}});
+    return call("ActivateCaptureOrView",
+                {{VizElementType::CreateWeakValue(holder), BoolType::CreateWeakValue(on)}, {}});
   }
   std::shared_ptr<WeakValue> HideView(const VizElementHolder& holder, bool hide) const {
     return call("HideAnnotationView", {{VizElementType::CreateWeakValue(holder), BoolType::CreateWeakValue(hide)}, {}});
@@ -261,9 +262,9 @@ TEST_F(ElementDisplay, HidingAViewSetsItsFlagAndRefreshesTheSession) {
 }
 
 TEST_F(ElementDisplay, AFailedHidingOfAViewLeavesTheResultFalse) {
-  auto command = CommandInvoker::Prepare(
-      CommandInvoker::FindCommand(call.Root(), "HideAnnotationView"),
-      {{VizElementType::CreateWeakValue(PMI(e.front)), BoolType::CreateWeakValue(true)}, {}});
+  auto command =
+      CommandInvoker::Prepare(CommandInvoker::FindCommand(call.Root(), "HideAnnotationView"),
+                              {{VizElementType::CreateWeakValue(PMI(e.front)), BoolType::CreateWeakValue(true)}, {}});
   auto result = [&] {
     std::shared_ptr<WeakValue> value;
     command->GetReflectionInfo().GetProperties().GetPropertyValue("returnValue", value);
@@ -305,8 +306,7 @@ TEST_F(ElementDisplay, HidingAViewNeedsTheQexContentBeforeTheElement) {
   EXPECT_EQ(Thrown([&] { HideView(VizElementHolder(), true); }), missing);
   // A content without structure: no element is in the document (the closed one's stays valid).
   ReopenWith(support::QexContentKind::WithoutProductStructure);
-  EXPECT_EQ(Thrown([&] { HideView(front, true); }),
-            Expected(Failure::Plain, "Input Element not in current document"));
+  EXPECT_EQ(Thrown([&] { HideView(front, true); }), Expected(Failure::Plain, "Input Element not in current document"));
   EXPECT_EQ(session->Log().Entries(), Log{});
 }
 

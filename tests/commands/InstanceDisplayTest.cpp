@@ -37,9 +37,15 @@ using Log = std::vector<std::string>;
 // view; "Bare" has none.
 std::unique_ptr<VizBridgeZolQex::VizProductStructure> MakeStructure() {
   return support::ProductStructureBuilder()
-      .Root(L"Shown").RenderId(7).Up()
-      .Root(L"Hidden").RenderId(8).Hidden().Up()
-      .Root(L"Bare").Up()
+      .Root(L"Shown")
+      .RenderId(7)
+      .Up()
+      .Root(L"Hidden")
+      .RenderId(8)
+      .Hidden()
+      .Up()
+      .Root(L"Bare")
+      .Up()
       .Build();
 }
 
@@ -127,13 +133,27 @@ TEST_F(InstanceDisplay, HidingEndsEarlyWhereThereIsNothingMoreToChange) {
       {"already shown", nullptr, L"Shown", false, {"Session::GetRenderer"}, {}, false},
       {"no render ID", nullptr, L"Bare", true, {"Session::GetRenderer", "Session::ClearSelection"}, {}, true},
       {"the scene does not select the render ID",
-       [](InstanceDisplay& t) { t.View().GetScene()->RefuseRenderId(RenderId(7)); }, L"Shown", true,
-       Join(Join(kUpToView, Edit("7", false)), {"Renderer::Redraw"}), {}, true},
-      {"no scene", [](InstanceDisplay& t) { t.View().SetScene(nullptr); }, L"Shown", true,
-       Join(kUpToView, {"Renderer::Redraw"}), {}, true},
+       [](InstanceDisplay& t) { t.View().GetScene()->RefuseRenderId(RenderId(7)); },
+       L"Shown",
+       true,
+       Join(Join(kUpToView, Edit("7", false)), {"Renderer::Redraw"}),
+       {},
+       true},
+      {"no scene",
+       [](InstanceDisplay& t) { t.View().SetScene(nullptr); },
+       L"Shown",
+       true,
+       Join(kUpToView, {"Renderer::Redraw"}),
+       {},
+       true},
       {"no view", [](InstanceDisplay& t) { t.Session().SetView3D(nullptr); }, L"Shown", true, kUpToView, {}, true},
-      {"no renderer", [](InstanceDisplay& t) { t.Session().SetRenderer(nullptr); }, L"Shown", true,
-       Join(kUpToView, Edit("7", true)), {false}, true},
+      {"no renderer",
+       [](InstanceDisplay& t) { t.Session().SetRenderer(nullptr); },
+       L"Shown",
+       true,
+       Join(kUpToView, Edit("7", true)),
+       {false},
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

@@ -32,10 +32,10 @@ using ZOLCommandsNamespace::IntType;
 using ZOLCommandsNamespace::VectorOfVectorOfDoubleType;
 using ZOLCommandsNamespace::WStringType;
 
-const char* const kAllQueries[] = {"GetInstanceAlpha",         "GetInstanceColor",       "GetInstanceHasAlpha",
-                                   "GetInstanceHasColor",      "GetInstanceID",          "GetInstanceIsHidden",
-                                   "GetInstanceIsPart",        "GetInstanceIsSuppressed", "GetInstanceName",
-                                   "GetInstanceReference",     "GetInstanceReferenceName", "GetInstanceTransform"};
+const char* const kAllQueries[] = {
+    "GetInstanceAlpha", "GetInstanceColor",     "GetInstanceHasAlpha",      "GetInstanceHasColor",
+    "GetInstanceID",    "GetInstanceIsHidden",  "GetInstanceIsPart",        "GetInstanceIsSuppressed",
+    "GetInstanceName",  "GetInstanceReference", "GetInstanceReferenceName", "GetInstanceTransform"};
 
 // "Full" has every property: colour (10, 20, 30) with alpha 128, the three flags, a reference
 // name, both a visualization container (7) and a part container (8), a placement. "Bare" has
@@ -46,10 +46,24 @@ std::unique_ptr<VizBridgeZolQex::VizProductStructure> MakeStructure() {
   placement.SetAffine(affine);
   placement.SetTranslation(5, 6, 7);
   return support::ProductStructureBuilder()
-      .Root(L"Full").Reference(L"Bolt").Color(10, 20, 30).Alpha(128).Hidden().Suppressed().Part()
-          .Viz(7).PartData(8).Transform(placement).Up()
-      .Root(L"Bare").Up()
-      .Root(L"PartOnly").Color(1, 2, 3).PartData(9).Translate(5, 6, 7).Up()
+      .Root(L"Full")
+      .Reference(L"Bolt")
+      .Color(10, 20, 30)
+      .Alpha(128)
+      .Hidden()
+      .Suppressed()
+      .Part()
+      .Viz(7)
+      .PartData(8)
+      .Transform(placement)
+      .Up()
+      .Root(L"Bare")
+      .Up()
+      .Root(L"PartOnly")
+      .Color(1, 2, 3)
+      .PartData(9)
+      .Translate(5, 6, 7)
+      .Up()
       .Build();
 }
 
@@ -186,7 +200,9 @@ TEST(InstanceQueriesWithoutProductStructure, FailBeforeTheHolderIsLookedAt) {
   support::QexCommandCall call;
   support::ForEachMissingProductStructure([&](const std::string& message) {
     for (const char* script : kAllQueries)
-      EXPECT_EQ(Thrown([&] { call(script, {{VizInstanceType::CreateWeakValue(VizInstanceHolder())}, {}}); }),
+      EXPECT_EQ(Thrown([&] {
+                  call(script, {{VizInstanceType::CreateWeakValue(VizInstanceHolder())}, {}});
+                }),
                 Expected(Failure::Runtime, message))
           << script;
   });

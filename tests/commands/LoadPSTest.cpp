@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "TarvCore/ContentType.h"
+#include "TarvCore/Document.h"
 #include "TarvCore/SessionMgr.h"
 #include "TarvCore/View3D.h"
 #include "TarvQex/AQexContentLoader.h"
-#include "TarvCore/Document.h"
 #include "TarvQex/QEXContent.h"
 #include "TarvQex/QexDocumentLoader.h"
 #include "ZOLCommands/VectorTypes.h"
@@ -105,7 +105,11 @@ struct LoadPS : ::testing::Test {
   static std::unique_ptr<VizBridgeZolQex::VizProductStructure> Assembly() {
     return support::ProductStructureBuilder()
         .ProductName(L"Gearbox")
-        .Root(L"Housing").Child(L"Shaft").Part().Up().Up()
+        .Root(L"Housing")
+        .Child(L"Shaft")
+        .Part()
+        .Up()
+        .Up()
         .Build();
   }
   Log LoggedAfterLoad() const {
@@ -118,7 +122,9 @@ struct LoadPS : ::testing::Test {
 TEST(LoadPSWithoutSession, FailsBeforeLookingForALoader) {
   TarvCore::SessionMgr::Instance().CloseSession();
   support::QexCommandCall call;
-  EXPECT_EQ(Thrown([&] { call("LoadPS", {{WStringType::CreateWeakValue(L"a.qexps")}, {}}); }),
+  EXPECT_EQ(Thrown([&] {
+              call("LoadPS", {{WStringType::CreateWeakValue(L"a.qexps")}, {}});
+            }),
             Expected(Failure::Runtime, "Could not get current session."));
 }
 
@@ -131,7 +137,7 @@ TEST_F(LoadPS, AMissingLoaderIsReportedWithTheNameNarrowedToLowBytes) {
       {L"model.step", "Loader for QEX and model.step not registered"},
       {L"", "Loader for QEX and  not registered"},
       {L"\u0141\u00e9.step", "Loader for QEX and A\xe9.step not registered"},
-      {L"ab\u0100cd.step", "Loader for QEX and ab"},  // the zero byte ends the message
+      {L"ab\u0100cd.step", "Loader for QEX and ab"},                  // the zero byte ends the message
       {L"x.foreign", "Loader for QEX and x.foreign not registered"},  // a loader, but no QEX loader
   };
   for (const auto& row : rows) {
@@ -172,10 +178,10 @@ TEST_F(LoadPS, ASuccessfulLoadResetsTheCameraAndRestoresItsMode) {
     view->GetCamera()->SetMode(mode);
     logStart = session.Log().Entries().size();
     EXPECT_TRUE(Read<BoolType>(Load(L"gearbox.scripted")));
-    EXPECT_EQ(LoggedAfterLoad(), (Log{"Session::PrepareContentLoad", "Session::LoadContent", "Session::RefreshDisplay",
-                                      "Session::GetView3D", "Camera::GetMode", "Camera::SetMode(false)",
-                                      "Camera::ResetView", "Camera::UpdateView",
-                                      mode ? "Camera::SetMode(true)" : "Camera::SetMode(false)"}));
+    EXPECT_EQ(LoggedAfterLoad(),
+              (Log{"Session::PrepareContentLoad", "Session::LoadContent", "Session::RefreshDisplay",
+                   "Session::GetView3D", "Camera::GetMode", "Camera::SetMode(false)", "Camera::ResetView",
+                   "Camera::UpdateView", mode ? "Camera::SetMode(true)" : "Camera::SetMode(false)"}));
     EXPECT_EQ(view->GetCamera()->PeekMode(), mode);
   }
   ASSERT_NE(session.ProductStructure(), nullptr);
@@ -241,7 +247,9 @@ TEST_F(LoadPS, LoadsTheShippedExampleForTheOtherCommandsAndAReloadReplacesIt) {
   // After a reload the holders of the first load belong to a product structure that is no
   // longer the document's.
   EXPECT_TRUE(Read<BoolType>(Load(example)));
-  EXPECT_EQ(Thrown([&] { call("GetInstanceName", {{Tarv::Qex::VizInstanceType::CreateWeakValue(top.front())}, {}}); }),
+  EXPECT_EQ(Thrown([&] {
+              call("GetInstanceName", {{Tarv::Qex::VizInstanceType::CreateWeakValue(top.front())}, {}});
+            }),
             Expected(Failure::Plain, "Input Instance not in current document"));
   const auto reloaded = Read<VectorOfVizInstanceType>(call("GetInstanceChildren"));
   ASSERT_EQ(reloaded.size(), 1u);

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "support/QexCommandCall.h"
-#include "support/ScopedOptions.h"
 #include "TarvCore/PluginManager.h"
 #include "TarvCore/Settings.h"
 #include "TarvQex/QEXPluginOptions.h"
 #include "ZOLQex/ZOLQexMultiProcess.h"
+#include "support/QexCommandCall.h"
+#include "support/ScopedOptions.h"
 #include "support/ScopedSession.h"
 #include "support/WarningCapture.h"
 

@@ -128,8 +128,7 @@ TEST_F(PMICommands, TheIdListingsFollowContainerKeyAndListOrderSkippingNulls) {
   EXPECT_EQ(Read<VectorOfWStringType>(call("GetMechanicalIDs")),
             (Texts{L"D1", L"DUP", L"", L"Lower", kNonAscii, L"DUP", L"SECOND", L"NOCONV", L"NOENTITY", L"NULLREC"}));
   // The records' own ID fields in each container's key order, not their keys.
-  EXPECT_EQ(Read<VectorOfWStringType>(call("GetSemanticPMIList")),
-            (Texts{L"S-D1", L"S-OTHER", L"S-D1-again", L"S-2"}));
+  EXPECT_EQ(Read<VectorOfWStringType>(call("GetSemanticPMIList")), (Texts{L"S-D1", L"S-OTHER", L"S-D1-again", L"S-2"}));
 }
 
 TEST(PMIIdListings, AStructureWithoutPMIGivesEmptyListsAndARunAppends) {
@@ -156,11 +155,13 @@ TEST_F(PMICommands, GetSemanticPMIGivesTheRecordOfTheFirstContainerThatHasOne) {
     VizElementHolder holder;
     Texts expected;
   } rows[] = {
-      {"attributes in key order", PmiHolder(1, 0),
+      {"attributes in key order",
+       PmiHolder(1, 0),
        {L"ID - S-D1", L"Name - Length", L"Label - 10 mm", L"nominal - 10", L"tolerance - 0.1"}},
       // Container 1 has no record for SECOND; the one of container 3 serves.
       {"no attributes: three lines", PmiHolder(3, 1), {L"ID - S-2", L"Name - N", L"Label - L"}},
-      {"the holder's container is not used", VizElementHolder(Container(3).GetVizPMIs().at(1), nullptr),
+      {"the holder's container is not used",
+       VizElementHolder(Container(3).GetVizPMIs().at(1), nullptr),
        {L"ID - S-2", L"Name - N", L"Label - L"}},
       {"a PMI of container 3 finds the record of container 1",
        VizElementHolder(Container(1).GetVizPMIs().at(0), &Container(3)),
@@ -184,10 +185,12 @@ TEST_F(PMICommands, GetSemanticPMIFailures) {
       {"capture", VizElementHolder(first.GetCaptures().at(0), &Container(1)), Expected(Failure::Plain, "Not a PMI")},
       {"mesh", VizElementHolder(geometry->GetMeshes().at(0), geometry), Expected(Failure::Plain, "Not a PMI")},
       {"no record", PmiHolder(1, 2), Expected(Failure::Runtime, "Could not find semantic PMI with ID \"DUP\"\n")},
-      {"empty mechanical ID", PmiHolder(1, 3), Expected(Failure::Runtime, "Could not find semantic PMI with ID \"\"\n")},
+      {"empty mechanical ID", PmiHolder(1, 3),
+       Expected(Failure::Runtime, "Could not find semantic PMI with ID \"\"\n")},
       {"a null record is none", PmiHolder(3, 4),
        Expected(Failure::Runtime, "Could not find semantic PMI with ID \"NULLREC\"\n")},
-      {"narrowed ID", PmiHolder(1, 5), Expected(Failure::Runtime, "Could not find semantic PMI with ID \"\xD8\x41\"\n")},
+      {"narrowed ID", PmiHolder(1, 5),
+       Expected(Failure::Runtime, "Could not find semantic PMI with ID \"\xD8\x41\"\n")},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);

@@ -103,13 +103,30 @@ struct Scene {
 // (0, 100, 0) with a PMI triangle (entity 503).
 std::unique_ptr<VizProductStructure> MakeScene(Scene& scene) {
   support::ProductStructureBuilder builder;
-  builder.Root(L"Asm").Id(1)
-      .Child(L"Plate").Id(2).Part().Viz(1).EntityId(601).Up()
-      .Child(L"Sub").Id(3).Translate(100, 0, 0).EntityId(602)
-          .Child(L"Deep").Id(4).Part().Viz(2).EntityId(603).Up()
+  builder.Root(L"Asm")
+      .Id(1)
+      .Child(L"Plate")
+      .Id(2)
+      .Part()
+      .Viz(1)
+      .EntityId(601)
       .Up()
-  .Up()
-  .Root(L"Notes").Id(5).Translate(0, 100, 0).PMI(3);
+      .Child(L"Sub")
+      .Id(3)
+      .Translate(100, 0, 0)
+      .EntityId(602)
+      .Child(L"Deep")
+      .Id(4)
+      .Part()
+      .Viz(2)
+      .EntityId(603)
+      .Up()
+      .Up()
+      .Up()
+      .Root(L"Notes")
+      .Id(5)
+      .Translate(0, 100, 0)
+      .PMI(3);
   scene.plateMesh = builder.VizContainer(1).AddMesh(support::SquareMesh(0, 0, 10, 10, 0));
   scene.plateMesh->SetEntityID(ZOLVizCore::EntityId(501));
   scene.deepWire = builder.VizContainer(2).AddWire(support::LineWire({0, 0, 0}, {10, 0, 0}));
@@ -136,7 +153,9 @@ const QEXPickRay kPastAll = Ray({500, 500, 10}, {0, 0, -1});
 std::shared_ptr<const WeakValue> Numbers(const std::vector<double>& numbers) {
   return ZOLCommandsNamespace::VectorOfDoubleType::CreateWeakValue(numbers);
 }
-std::shared_ptr<const WeakValue> Number(double number) { return ZOLCommandsNamespace::DoubleType::CreateWeakValue(number); }
+std::shared_ptr<const WeakValue> Number(double number) {
+  return ZOLCommandsNamespace::DoubleType::CreateWeakValue(number);
+}
 std::shared_ptr<const WeakValue> RayValue(const QEXPickRay& ray) { return QEXPickRayType::CreateWeakValue(ray); }
 
 // The form ("pickRay").
@@ -197,20 +216,43 @@ TEST_F(Picks, EachFormPicksWithItsOwnRay) {
       // No conversion: point, direction and aperture given by name are not used.
       {"pickRay, other values by name",
        {{RayValue(kOntoNote)}, {{"point", onePoint}, {"direction", oneDirection}, {"aperture", Number(3)}}},
-       scene.note, {1, 101, 10}, {0, 0, -1}, 0.0, false},
-      {"point, direction, aperture", WithPoint({1, 101, 10}, {0, 0, -1}, 0.25), scene.note, {1, 101, 10}, {0, 0, -1},
-       0.25, false},
+       scene.note,
+       {1, 101, 10},
+       {0, 0, -1},
+       0.0,
+       false},
+      {"point, direction, aperture",
+       WithPoint({1, 101, 10}, {0, 0, -1}, 0.25),
+       scene.note,
+       {1, 101, 10},
+       {0, 0, -1},
+       0.25,
+       false},
       // The conversion replaces a pick ray given by name.
       {"point, direction, aperture and a ray by name",
        {{Numbers({5, 5, 10}), Numbers({0, 0, -1}), Number(0)}, {{"pickRay", RayValue(kPastAll)}}},
-       scene.plateMesh, {5, 5, 10}, {0, 0, -1}, 0.0, false},
+       scene.plateMesh,
+       {5, 5, 10},
+       {0, 0, -1},
+       0.0,
+       false},
       // The session's ray passes 0.3 from the wire: it hits with the command's aperture (0
       // unless given), not with the ray's own.
       {"no argument", {}, nullptr, {105, -10, 0.3}, {0, 1, 0}, 0.0, true},
-      {"no argument, aperture by name", {{}, {{"aperture", Number(0.5)}}}, scene.deepWire, {105, -10, 0.3}, {0, 1, 0},
-       0.5, true},
-      {"no argument, point and direction by name", {{}, {{"point", onePoint}, {"direction", oneDirection}}}, nullptr,
-       {105, -10, 0.3}, {0, 1, 0}, 0.0, true},
+      {"no argument, aperture by name",
+       {{}, {{"aperture", Number(0.5)}}},
+       scene.deepWire,
+       {105, -10, 0.3},
+       {0, 1, 0},
+       0.5,
+       true},
+      {"no argument, point and direction by name",
+       {{}, {{"point", onePoint}, {"direction", oneDirection}}},
+       nullptr,
+       {105, -10, 0.3},
+       {0, 1, 0},
+       0.0,
+       true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
@@ -319,10 +361,21 @@ TEST_F(Picks, AnElementWithoutItsInstanceHasNoContainerAndLeavesTheInstanceResul
 
 TEST(PickEntryOnly, TheEntryIsTheElementWithItsFirstContainer) {
   support::ProductStructureBuilder builder;
-  builder.Root(L"All").Viz(1).PMI(2).PartData(3).EntityId(71).Up()
-      .Root(L"PmiAndPart").PMI(2).PartData(3).Up()
-      .Root(L"PartOnly").PartData(3).Up()
-      .Root(L"None").Up();
+  builder.Root(L"All")
+      .Viz(1)
+      .PMI(2)
+      .PartData(3)
+      .EntityId(71)
+      .Up()
+      .Root(L"PmiAndPart")
+      .PMI(2)
+      .PartData(3)
+      .Up()
+      .Root(L"PartOnly")
+      .PartData(3)
+      .Up()
+      .Root(L"None")
+      .Up();
   ZOLVizCore::AVizContainer* viz = &builder.VizContainer(1);
   ZOLVizCore::AVizContainer* pmi = &builder.PMIContainer(2);
   ZOLVizCore::AVizContainer* part = &builder.PartContainer(3);
@@ -366,14 +419,7 @@ TEST(PickInstancePath, DepthFirstPreOrderBelowPartsTooFirstMatchInChildOrder) {
   // "Shared" is a child of "Deep" (under the first root, below a part) and of the second root:
   // the pre-order search finds it below the first root, although it lies higher in the second.
   support::ProductStructureBuilder builder;
-  builder.NullRoot()
-      .Root(L"First")
-          .NullChild()
-          .Child(L"Part").Part()
-              .Child(L"Deep").Up()
-          .Up()
-      .Up()
-      .Root(L"Second");
+  builder.NullRoot().Root(L"First").NullChild().Child(L"Part").Part().Child(L"Deep").Up().Up().Up().Root(L"Second");
   VizPSEntry* shared = builder.Get().CreateEntry();
   shared->SetInstanceName(L"Shared");
   builder.Entry(L"Deep")->AddChild(shared);
@@ -426,7 +472,8 @@ TEST_F(Picks, FewerThanThreeNumbersOrAZeroDirectionAreRefusedBeforeAnythingChang
     CommandCall arguments;
     std::string message;
   } rows[] = {
-      {"two numbers for the point", WithPoint({1, 2}, {0, 0, -1}), "\"point\" must hold three numbers (x, y, z); it holds 2"},
+      {"two numbers for the point", WithPoint({1, 2}, {0, 0, -1}),
+       "\"point\" must hold three numbers (x, y, z); it holds 2"},
       {"no number for the point", WithPoint({}, {0, 0, -1}), "\"point\" must hold three numbers (x, y, z); it holds 0"},
       {"one number for the direction", WithPoint({1, 2, 3}, {1}),
        "\"direction\" must hold three numbers (x, y, z); it holds 1"},
@@ -470,13 +517,19 @@ TEST_F(Picks, TheSelectionIsClearedBeforeThePickAndGivenThePickedEntityAfterIt) 
     CommandCall arguments;
     Entries calls;
   } rows[] = {
-      {"mesh with an entity", "PickVizElement", WithRay(kOntoPlate),
+      {"mesh with an entity",
+       "PickVizElement",
+       WithRay(kOntoPlate),
        {"Session::ClearSelection", "Session::SelectEntities(501)"}},
       // The element's ID is selected even when it has none; its instance's is not taken.
-      {"wire without an entity", "PickVizInstance", WithRay(kAcrossWire),
+      {"wire without an entity",
+       "PickVizInstance",
+       WithRay(kAcrossWire),
        {"Session::ClearSelection", "Session::SelectEntities(-)"}},
       {"miss", "PickVizInstance", WithRay(kPastAll), {"Session::ClearSelection", "Session::SelectEntities()"}},
-      {"the session's ray", "PickVizElement", {},
+      {"the session's ray",
+       "PickVizElement",
+       {},
        {"Session::FillPickRay(true)", "Session::ClearSelection", "Session::SelectEntities(501)"}},
   };
   for (const auto& row : rows) {
@@ -510,8 +563,10 @@ TEST(PickRefusals, WithoutASessionContentOrProductStructure) {
       {std::nullopt, Failure::Runtime, "No session found.", {}},
       {support::QexContentKind::None, Failure::Runtime, "QEXContent not found.", {"Session::ClearSelection"}},
       {support::QexContentKind::Foreign, Failure::Runtime, "QEXContent not found.", {"Session::ClearSelection"}},
-      {support::QexContentKind::WithoutProductStructure, Failure::Runtime,
-       "QEXContent does not have a valid Product Structure.", {"Session::ClearSelection"}},
+      {support::QexContentKind::WithoutProductStructure,
+       Failure::Runtime,
+       "QEXContent does not have a valid Product Structure.",
+       {"Session::ClearSelection"}},
   };
   const CommandCall forms[] = {WithRay(kOntoPlate), WithPoint({1, 2, 3}, {0, 0, 1}), {}};
   for (const auto& row : rows) {
@@ -519,8 +574,8 @@ TEST(PickRefusals, WithoutASessionContentOrProductStructure) {
     if (row.content) session = std::make_unique<support::ScopedSession>(*row.content);
     for (const char* script : {"PickVizElement", "PickVizInstance"}) {
       for (const CommandCall& form : forms) {
-        SCOPED_TRACE(std::string(script) + " with " + std::to_string(form.positional.size()) + " arguments: " +
-                     row.message);
+        SCOPED_TRACE(std::string(script) + " with " + std::to_string(form.positional.size()) +
+                     " arguments: " + row.message);
         if (session) session->Log().Clear();
         EXPECT_EQ(Thrown([&] { call(script, form); }), Expected(row.kind, row.message));
         if (!session) continue;
@@ -554,7 +609,8 @@ TEST(PickSelectors, RefuseANullCommandAndACommandOfAnotherClass) {
 }
 
 TEST(PickThunks, TheBasesThunksServeBothCommandsAndNoOther) {
-  for (const auto& command : {Tarv::Qex::CreateCommand<PickVizElement>(), Tarv::Qex::CreateCommand<PickVizInstance>()}) {
+  for (const auto& command :
+       {Tarv::Qex::CreateCommand<PickVizElement>(), Tarv::Qex::CreateCommand<PickVizInstance>()}) {
     PickVizElementCommandBase::SetPointStatic(command.get(), {1, 2, 3});
     PickVizElementCommandBase::SetApertureStatic(command.get(), 0.75);
     PickVizElementCommandBase::SetPickRayStatic(command.get(), kOntoNote);
@@ -614,7 +670,8 @@ TEST(PickReflection, PropertiesOfTheBaseThenTheCommandsTextsAndResult) {
     } expected[] = {
         {"pickRay", QEXPickRayType::GetName(), L"The pick ray.", PropertyBase::In},
         {"point", ZOLCommandsNamespace::VectorOfDoubleType::GetName(), L"The pick ray start point.", PropertyBase::In},
-        {"direction", ZOLCommandsNamespace::VectorOfDoubleType::GetName(), L"The pick ray direction.", PropertyBase::In},
+        {"direction", ZOLCommandsNamespace::VectorOfDoubleType::GetName(), L"The pick ray direction.",
+         PropertyBase::In},
         {"aperture", ZOLCommandsNamespace::DoubleType::GetName(), L"The pick ray aperture.", PropertyBase::In},
         {"returnValue", row.resultType, row.resultDescription, PropertyBase::Out},
     };

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "TarvQex/QEXPluginOptions.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedOptions.h"
-#include "TarvQex/QEXPluginOptions.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ using Tarv::Qex::QEXPluginOptions;
 QEXPluginOptions& Options() { return *QEXPluginOptions::Instance(); }
 std::wstring PolicyText() { return Options().GetPolicy().ToString(); }
 
-const std::vector<std::wstring> kUnits = {L"Millimeter", L"Centimeter", L"Decimeter", L"Meter",     L"Kilometer",
-                                          L"Micrometer", L"Nanometer",  L"Inch",      L"Foot",      L"Yard",
+const std::vector<std::wstring> kUnits = {L"Millimeter", L"Centimeter", L"Decimeter", L"Meter",   L"Kilometer",
+                                          L"Micrometer", L"Nanometer",  L"Inch",      L"Foot",    L"Yard",
                                           L"Mile",       L"Mil",        L"Microinch", L"Angstrom"};
 
 struct EnumOption {
@@ -33,7 +33,10 @@ struct EnumOption {
 
 const std::vector<EnumOption>& Rows() {
   static const std::vector<EnumOption> rows = {
-      {"QEX.Policy.Export.STL", "SetSaveMode", "GetSaveMode", "Invalid STL save mode, expected values : \n",
+      {"QEX.Policy.Export.STL",
+       "SetSaveMode",
+       "GetSaveMode",
+       "Invalid STL save mode, expected values : \n",
        {L"Unknown", L"Text", L"BinaryLE"},
        [] { return static_cast<int>(Options().GetExportSaveMode().GetSTL()); }},
       {"QEX.Policy.Export.Orlo", "SetExportUnits", "GetExportUnits", "Invalid Orlo export units, expected values : \n",
@@ -42,21 +45,29 @@ const std::vector<EnumOption>& Rows() {
        kUnits, [] { return static_cast<int>(Options().GetExportUnits().GetIges()); }},
       {"QEX.Policy.Export.Step", "SetExportUnits", "GetExportUnits", "Invalid Step export units, expected values : \n",
        kUnits, [] { return static_cast<int>(Options().GetExportUnits().GetStep()); }},
-      {"QEX.Policy.Export.Orlo", "SetExportVersion", "GetExportVersion",
+      {"QEX.Policy.Export.Orlo",
+       "SetExportVersion",
+       "GetExportVersion",
        "Invalid Orlo export version, expected values : \n",
        {L"Unknown", L"Current", L"Alder", L"Birch", L"Cedar", L"Dogwood", L"Elm", L"Fir", L"Ginkgo", L"Hazel"},
        [] { return static_cast<int>(Options().GetExportVersion().GetOrlo()); }},
-      {"QEX.Policy.Export.VorelV5", "SetExportVersion", "GetExportVersion",
+      {"QEX.Policy.Export.VorelV5",
+       "SetExportVersion",
+       "GetExportVersion",
        "Invalid VorelV5 export version, expected values : \n",
        {L"Unknown", L"Current", L"Amber", L"Beryl", L"Coral", L"Dune", L"Ember", L"Flint", L"Garnet", L"Heath",
         L"Iris"},
        [] { return static_cast<int>(Options().GetExportVersion().GetVorelV5()); }},
-      {"QEX.Policy.Export.Parasolid", "SetExportVersion", "GetExportVersion",
+      {"QEX.Policy.Export.Parasolid",
+       "SetExportVersion",
+       "GetExportVersion",
        "Invalid Parasolid export version, expected values : \n",
-       {L"Unknown", L"Current", L"12", L"13", L"14", L"15", L"16", L"17", L"18", L"19", L"20", L"21", L"22", L"23", L"24",
-        L"25", L"26", L"27"},
+       {L"Unknown", L"Current", L"12", L"13", L"14", L"15", L"16", L"17", L"18", L"19", L"20", L"21", L"22", L"23",
+        L"24", L"25", L"26", L"27"},
        [] { return static_cast<int>(Options().GetExportVersion().GetParasolid()); }},
-      {"QEX.Policy.Export.XDWK", "SetExportVersion", "GetExportVersion",
+      {"QEX.Policy.Export.XDWK",
+       "SetExportVersion",
+       "GetExportVersion",
        "Invalid XDWK export version, expected values : \n",
        {L"Unknown", L"Current", L"Arc", L"Bay", L"Cove", L"Dell", L"Esk"},
        [] { return static_cast<int>(Options().GetExportVersion().GetXDWK()); }},

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/QexCommandCall.h"
 #include "TarvCore/MessageType.h"
 #include "TarvQex/QEXPluginOptions.h"
+#include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
 
 namespace {
@@ -76,7 +76,9 @@ const VersionFormat kVersionFormats[] = {
 
 class ExportVersionNotices : public CommandTest {
  protected:
-  std::vector<std::pair<std::wstring, TarvCore::MessageType>> Messages() const { return session_.Session().GetMessages(); }
+  std::vector<std::pair<std::wstring, TarvCore::MessageType>> Messages() const {
+    return session_.Session().GetMessages();
+  }
   support::ScopedSession session_;
 };
 
@@ -106,9 +108,8 @@ TEST_F(ExportVersionNotices, DefaultsAndTheCurrentReleaseAreNotAnnounced) {
 }
 
 TEST_F(ExportVersionNotices, ARefusedVersionIsNotAnnounced) {
-  QEXPluginOptions::SetRefusalRule([](const std::string& option, const std::wstring&) {
-    return option.rfind("Export.Version.", 0) == 0;
-  });
+  QEXPluginOptions::SetRefusalRule(
+      [](const std::string& option, const std::wstring&) { return option.rfind("Export.Version.", 0) == 0; });
   for (const auto& format : kVersionFormats) {
     SCOPED_TRACE(format.module);
     EXPECT_EQ(PlainFailure(format.module, "SetExportVersion", {Text(format.older)}),
@@ -124,8 +125,8 @@ TEST_F(ExportVersionNotices, ARefusedVersionIsNotAnnounced) {
 TEST(ExportVersionWithoutSession, IsSetWithoutANotice) {
   support::ScopedPlatformState state;
   const auto root = CreateAndInitQexCommands();
-  EXPECT_TRUE(AsFlag(CommandInvoker::Invoke(*root, "QEX.Policy.Export.Orlo", "SetExportVersion",
-                                            CommandCall{{Text(L"Alder")}, {}})));
+  EXPECT_TRUE(AsFlag(
+      CommandInvoker::Invoke(*root, "QEX.Policy.Export.Orlo", "SetExportVersion", CommandCall{{Text(L"Alder")}, {}})));
   EXPECT_EQ(QEXPluginOptions::Instance()->GetExportVersion().GetOrlo(), ZOLQexExportVersionOrlo_Alder);
 }
 

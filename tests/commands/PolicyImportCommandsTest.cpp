@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "TarvQex/QEXPluginOptions.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedOptions.h"
-#include "TarvQex/QEXPluginOptions.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ const char* const kFlagSetters[] = {"SetInWork", "SetLongNames", "SetUnfolding"}
 const char* const kFlagGetters[] = {"GetInWork", "GetLongNames", "GetUnfolding"};
 const char* const kFlagOptions[] = {"Import.VorelV5.InWork", "Import.VorelV5.LongNames", "Import.VorelV5.Unfolding"};
 
-const char* const kPathModules[] = {
-    "QEX.Policy.Import.Creo",      "QEX.Policy.Import.Inventor",        "QEX.Policy.Import.NX",
-    "QEX.Policy.Import.NXdirect",  "QEX.Policy.Import.SolidEdge",       "QEX.Policy.Import.SolidEdgeDirect",
-    "QEX.Policy.Import.Karvex",    "QEX.Policy.Import.KarvexDirect"};
+const char* const kPathModules[] = {"QEX.Policy.Import.Creo",      "QEX.Policy.Import.Inventor",
+                                    "QEX.Policy.Import.NX",        "QEX.Policy.Import.NXdirect",
+                                    "QEX.Policy.Import.SolidEdge", "QEX.Policy.Import.SolidEdgeDirect",
+                                    "QEX.Policy.Import.Karvex",    "QEX.Policy.Import.KarvexDirect"};
 
 class ImportOptionCommands : public CommandTest {};
 

@@ -2,9 +2,9 @@
 // "SetModelerUnits", "GetModeler", "ShowPolicy" and "ResetPolicy".
 #include <string>
 
+#include "TarvQex/QEXPluginOptions.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedOptions.h"
-#include "TarvQex/QEXPluginOptions.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ TEST_F(ModelerCommands, ModelerUnitsAreRefusedOutsideAnORLOContextBeforeTheNameI
   for (const char* modeler : {"DWK", "orlo", "ORLO ", ""}) {
     SCOPED_TRACE(modeler);
     ScopedModelerName name(modeler);
-    EXPECT_EQ(PlainFailure(kModeler, "SetModelerUnits", {Text(L"Furlong")}), "option not supported in non ORLO context");
+    EXPECT_EQ(PlainFailure(kModeler, "SetModelerUnits", {Text(L"Furlong")}),
+              "option not supported in non ORLO context");
     EXPECT_EQ(PlainFailure(kModeler, "SetModelerUnits", {Text(L"Inch")}), "option not supported in non ORLO context");
     EXPECT_EQ(Options().GetModelerUnits().GetOrlo(), ZOLQexLengthUnit_Millimeter);
     EXPECT_EQ(AsText(Call(kModeler, "GetModelerUnits")), L"Millimeter");

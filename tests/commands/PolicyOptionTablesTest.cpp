@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/QexCommandCall.h"
 #include "TarvQex/QEXPluginOptions.h"
 #include "commands/policy/OptionTables.h"
+#include "support/QexCommandCall.h"
 
 namespace {
 
@@ -70,7 +70,10 @@ TEST(OptionTables, AValueWithoutANameIsANewVersion) {
 TEST(OptionTables, NamesAreNarrowedToTheirLowBytesAndEndAtAZeroByte) {
   const EnumInfo table = MakeExportSaveModeSTLEnumInfo();
   // U+0154 narrows to 'T'; a zero unit ends the name.
-  EXPECT_EQ(FindEnumValue(table, L"\x0154" L"ext"), 1);
+  EXPECT_EQ(FindEnumValue(table,
+                          L"\x0154"
+                          L"ext"),
+            1);
   EXPECT_EQ(FindEnumValue(table, std::wstring(L"Text\0junk", 9)), 1);
   EXPECT_EQ(FindEnumValue(table, L"BinaryLE"), 2);
   EXPECT_FALSE(FindEnumValue(table, L"Binary").has_value());

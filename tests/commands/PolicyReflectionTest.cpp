@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/QexCommandCall.h"
 #include "commands/policy/PolicyCommands.h"
 #include "module/CommandFactories.h"
+#include "support/QexCommandCall.h"
 
 namespace {
 
@@ -39,18 +39,25 @@ const wchar_t* const kPathsArg = L"alternate locations to search for missing pro
 
 std::vector<CommandRow> VersionRows(const char* module, const wchar_t* set, const wchar_t* get, const wchar_t* list) {
   return {
-      {module, "SetExportVersion", set,
+      {module,
+       "SetExportVersion",
+       set,
        {{"version", "WString", kVersionArg, true}, {"returnValue", "Bool", L"version has been set.", false}},
        {"version"}},
       {module, "GetExportVersion", get, {{"returnValue", "WString", L"export version currently set.", false}}, {}},
-      {module, "ListExportVersions", list, {{"returnValue", "VectorOfWString", L"A list of the export versions.", false}},
+      {module,
+       "ListExportVersions",
+       list,
+       {{"returnValue", "VectorOfWString", L"A list of the export versions.", false}},
        {}},
   };
 }
 
 std::vector<CommandRow> UnitsRows(const char* module, const wchar_t* set, const wchar_t* get) {
   return {
-      {module, "SetExportUnits", set,
+      {module,
+       "SetExportUnits",
+       set,
        {{"units", "WString", kUnitsArg, true}, {"returnValue", "Bool", L"units have been set.", false}},
        {"units"}},
       {module, "GetExportUnits", get, {{"returnValue", "WString", L"export units currently set.", false}}, {}},
@@ -59,7 +66,9 @@ std::vector<CommandRow> UnitsRows(const char* module, const wchar_t* set, const 
 
 std::vector<CommandRow> PathRows(const char* module) {
   return {
-      {module, "SetPaths", kPathsSet,
+      {module,
+       "SetPaths",
+       kPathsSet,
        {{"paths", "WString", kPathsArg, true}, {"returnValue", "Bool", L"paths have been set.", false}},
        {"paths"}},
       {module, "GetPaths", kPathsGet, {{"returnValue", "WString", L"current alternate search paths.", false}}, {}},
@@ -70,7 +79,9 @@ std::vector<CommandRow> VorelV5Rows(const char* set, const char* get, const wcha
                                     const wchar_t* flagText) {
   const char* module = "QEX.Policy.Import.VorelV5";
   return {
-      {module, set, setText,
+      {module,
+       set,
+       setText,
        {{"setflag", "Bool", flagText, false}, {"returnValue", "Bool", L"Current Mode.", false}},
        {"setflag"}},
       {module, get, getText, {{"returnValue", "Bool", L"On or Off.", false}}, {}},
@@ -79,7 +90,8 @@ std::vector<CommandRow> VorelV5Rows(const char* set, const char* get, const wcha
 
 std::vector<CommandRow> AllRows() {
   std::vector<CommandRow> rows = {
-      {"QEX", "GetBREPStatistics",
+      {"QEX",
+       "GetBREPStatistics",
        L"Returns BREP Data information such as the number of bodies, faces, edges, and vertices that was imported in "
        L"the Product Structure.",
        {{"refid", "Int",
@@ -89,48 +101,78 @@ std::vector<CommandRow> AllRows() {
          L"Structure.",
          false}},
        {"refid"}},
-      {"QEX", "GetFlattenAssemblies", L"Gets the FlattenAssemblies Flag's current state.",
-       {{"returnValue", "Bool", L"The state of flattening of assemblies.", false}}, {}},
-      {"QEX", "GetModeler", L"Returns the 3D Solid Modeler used for BREP and semantic PMI (e.g. ORLO, DWK).",
-       {{"returnValue", "WString", L"3D Solid Modeler Name.", false}}, {}},
-      {"QEX", "IsBREPLoaded", L"Determines whether BREP has been imported in the Product Structure.",
-       {{"returnValue", "Bool", L"True or false.", false}}, {}},
-      {"QEX", "SetDynamicLoad", L"Turns dynamic loading (Render while load completes) on or off.",
+      {"QEX",
+       "GetFlattenAssemblies",
+       L"Gets the FlattenAssemblies Flag's current state.",
+       {{"returnValue", "Bool", L"The state of flattening of assemblies.", false}},
+       {}},
+      {"QEX",
+       "GetModeler",
+       L"Returns the 3D Solid Modeler used for BREP and semantic PMI (e.g. ORLO, DWK).",
+       {{"returnValue", "WString", L"3D Solid Modeler Name.", false}},
+       {}},
+      {"QEX",
+       "IsBREPLoaded",
+       L"Determines whether BREP has been imported in the Product Structure.",
+       {{"returnValue", "Bool", L"True or false.", false}},
+       {}},
+      {"QEX",
+       "SetDynamicLoad",
+       L"Turns dynamic loading (Render while load completes) on or off.",
        {{"on", "Bool", L"True to turn dynamic loading on, false to turn dynamic loading off.", false},
         {"returnValue", "Bool", L"The state of dynamic loading.", false}},
        {"on"}},
-      {"QEX", "SetFlattenAssemblies", L"Sets the FlattenAssemblies.",
+      {"QEX",
+       "SetFlattenAssemblies",
+       L"Sets the FlattenAssemblies.",
        {{"on", "Bool", L"True to turn flattening of assemblies on, false to turn flattening of assemblies off.", false},
         {"returnValue", "Bool", L"The state of flattening of assemblies.", false}},
        {"on"}},
-      {"QEX", "SetGraphicalMode",
+      {"QEX",
+       "SetGraphicalMode",
        L"Switches QEX to only import graphical data (VisuData). In this mode there is no BREP imported.",
        {{"on", "Bool", L"Enables graphical mode.", false,
          L"If a Part Reference is imported in graphical mode, it will always produce an QEX document."},
         {"returnValue", "Bool", L"Current Mode.", false}},
        {"on"}},
-      {"QEX", "GetGraphicalMode", L"Returns true if graphical mode is on.",
-       {{"returnValue", "Bool", L"State of graphical mode.", false}}, {}},
-      {"QEX", "SetOpenAsQEX", L"Sets the QEX preference option 'OpenAsQEX' from command line.",
+      {"QEX",
+       "GetGraphicalMode",
+       L"Returns true if graphical mode is on.",
+       {{"returnValue", "Bool", L"State of graphical mode.", false}},
+       {}},
+      {"QEX",
+       "SetOpenAsQEX",
+       L"Sets the QEX preference option 'OpenAsQEX' from command line.",
        {{"setflag", "Bool", L"true: To always open as QEX, else false", false},
         {"returnValue", "WString", L"Success or failure.", false}},
        {"setflag"}},
-      {"QEX", "GetOpenAsQEX", L"Gets the QEX preference option OpenAsQEX's current state.",
-       {{"returnValue", "Bool", L"On or Off.", false}}, {}},
-      {"QEX", "SetProductStructureMode", L"Sets the QEX setting to open all models as Product Structure Document.",
+      {"QEX",
+       "GetOpenAsQEX",
+       L"Gets the QEX preference option OpenAsQEX's current state.",
+       {{"returnValue", "Bool", L"On or Off.", false}},
+       {}},
+      {"QEX",
+       "SetProductStructureMode",
+       L"Sets the QEX setting to open all models as Product Structure Document.",
        {{"setflag", "Bool", L"Mode state", false}, {"returnValue", "Bool", L"Current value.", false}},
        {"setflag"}},
-      {"QEX", "GetProductStructureMode", L"Gets the QEX setting to open all models as Product Structure Documents.",
-       {{"returnValue", "Bool", L"On or Off.", false}}, {}},
+      {"QEX",
+       "GetProductStructureMode",
+       L"Gets the QEX setting to open all models as Product Structure Documents.",
+       {{"returnValue", "Bool", L"On or Off.", false}},
+       {}},
       // These two register their result first.
-      {"QEX", "SetProcessors", L"Sets the number of processors to use on import.",
+      {"QEX",
+       "SetProcessors",
+       L"Sets the number of processors to use on import.",
        {{"returnValue", "WString", L"Success or Failure.", false},
         {"numProcs", "Int",
          L"The number of processors to use for Qexlink loading. Defaults to the number of processor cores available "
          L"on the machine.",
          false, L"Specify 1 for single processing; 0 to use all available processors."}},
        {"numProcs"}},
-      {"QEX", "setUseTessellatedText",
+      {"QEX",
+       "setUseTessellatedText",
        L"Sets a flag that determines if Text is tessellated by QEX (versus being rendered natively by the rendering "
        L"system).",
        {{"returnValue", "Bool", L"Previous Value", false},
@@ -139,21 +181,37 @@ std::vector<CommandRow> AllRows() {
          L"pre-tessellate text.",
          false}},
        {"tessellatedText"}},
-      {"QEX.Policy", "ShowPolicy", L"Displays the current options set in the 3D Qexlink policy.",
-       {{"returnValue", "WString", L"Policy contents.", false}}, {}},
-      {"QEX.Policy", "ResetPolicy", L"Resets all 3D Qexlink policy options.",
-       {{"returnValue", "Bool", L"Success.", false}}, {}},
-      {"QEX.Policy.Export.STL", "SetSaveMode", L"Sets the desired save mode (text or binary) for the STL export operation.",
+      {"QEX.Policy",
+       "ShowPolicy",
+       L"Displays the current options set in the 3D Qexlink policy.",
+       {{"returnValue", "WString", L"Policy contents.", false}},
+       {}},
+      {"QEX.Policy",
+       "ResetPolicy",
+       L"Resets all 3D Qexlink policy options.",
+       {{"returnValue", "Bool", L"Success.", false}},
+       {}},
+      {"QEX.Policy.Export.STL",
+       "SetSaveMode",
+       L"Sets the desired save mode (text or binary) for the STL export operation.",
        {{"mode", "WString", L"Export mode : Text, BinaryLE.", true},
         {"returnValue", "Bool", L"Save mode have been set.", false}},
        {"mode"}},
-      {"QEX.Policy.Export.STL", "GetSaveMode", L"Gets the save mode to be used to export to the STL Format.",
-       {{"returnValue", "WString", L"export save mode currently set.", false}}, {}},
-      {"QEX.Policy.Modeler.Orlo", "SetModelerUnits", L"Sets the modeler units to be used to import ORLO Representations.",
+      {"QEX.Policy.Export.STL",
+       "GetSaveMode",
+       L"Gets the save mode to be used to export to the STL Format.",
+       {{"returnValue", "WString", L"export save mode currently set.", false}},
+       {}},
+      {"QEX.Policy.Modeler.Orlo",
+       "SetModelerUnits",
+       L"Sets the modeler units to be used to import ORLO Representations.",
        {{"units", "WString", kUnitsArg, true}, {"returnValue", "Bool", L"units have been set.", false}},
        {"units"}},
-      {"QEX.Policy.Modeler.Orlo", "GetModelerUnits", L"Gets the units for the ORLO Representation in Memory.",
-       {{"returnValue", "WString", L"modeler units currently set.", false}}, {}},
+      {"QEX.Policy.Modeler.Orlo",
+       "GetModelerUnits",
+       L"Gets the units for the ORLO Representation in Memory.",
+       {{"returnValue", "WString", L"modeler units currently set.", false}},
+       {}},
   };
   const auto append = [&rows](std::vector<CommandRow> more) { rows.insert(rows.end(), more.begin(), more.end()); };
   append(VersionRows("QEX.Policy.Export.XDWK", L"Sets the export version to be used for the XDWK Format.",
@@ -238,8 +296,8 @@ TEST(PolicyReflection, SettersDefaultTheirNameToTheTablesFirstEntry) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.command);
-    const auto command =
-        CommandInvoker::Prepare(CommandInvoker::FindCommand(CommandInvoker::FindModule(*root, row.module), row.command), {});
+    const auto command = CommandInvoker::Prepare(
+        CommandInvoker::FindCommand(CommandInvoker::FindModule(*root, row.module), row.command), {});
     std::shared_ptr<WeakValue> value;
     command->GetReflectionInfo().GetProperties().GetPropertyValue(row.argument, value);
     EXPECT_EQ(AsText(value), row.value);

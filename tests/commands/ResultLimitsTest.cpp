@@ -37,8 +37,10 @@ TEST(PathBudget, GetInstancesOnADeepChainIsRefusedWithTheFigure) {
     const char* message;
   } cases[] = {
       // 4472 levels hold 4472 * 4473 / 2 = 10001628 names.
-      {4472, "GetInstances: the paths of the result would hold 10001628 instance names, more than the limit of 10000000"},
-      {20000, "GetInstances: the paths of the result would hold 200010000 instance names, more than the limit of 10000000"},
+      {4472,
+       "GetInstances: the paths of the result would hold 10001628 instance names, more than the limit of 10000000"},
+      {20000,
+       "GetInstances: the paths of the result would hold 200010000 instance names, more than the limit of 10000000"},
       {300, nullptr},
   };
   for (const auto& c : cases) {
@@ -68,7 +70,9 @@ TEST(PathBudget, GetInstanceChildrenCountsTheParentsPathForEveryChild) {
   } cases[] = {
       {10, nullptr},
       // 4000 children of a parent whose path holds 2500 names: 4000 * 2501 names.
-      {2500, "GetInstanceChildren: the paths of the result would hold 10004000 instance names, more than the limit of 10000000"},
+      {2500,
+       "GetInstanceChildren: the paths of the result would hold 10004000 instance names, more than the limit of "
+       "10000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pathLength);

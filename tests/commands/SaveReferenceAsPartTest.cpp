@@ -87,12 +87,12 @@ TEST_F(SaveReferenceAsPart, TheFileNameBecomesThePathHandedToTheLibrary) {
     const wchar_t* directory;
     const wchar_t* path;
   } rows[] = {
-      {L"C:\\parts\\a.prt", L"D:\\in", L"C:/parts/a.prt"},              // a drive letter's colon
+      {L"C:\\parts\\a.prt", L"D:\\in", L"C:/parts/a.prt"},                // a drive letter's colon
       {L"\\\\server\\share\\a.prt", L"D:\\in", L"//server/share/a.prt"},  // two leading backslashes
       {L"//server/a.prt", L"D:\\in", L"//server/a.prt"},
       {L"sub\\a.prt", L"D:\\in", L"D:/in/sub/a.prt"},
       {L"abc:d.prt", L"D:\\in", L"D:/in/abc:d.prt"},  // the first colon at index 3: relative
-      {L"a.prt", L"D:/in/", L"D:/in//a.prt"},          // the directory is used as it comes
+      {L"a.prt", L"D:/in/", L"D:/in//a.prt"},         // the directory is used as it comes
       {L"", L"D:\\in", L"D:/in/"},
       {L"/abs/a.prt", L"D:\\in", L"D:/in//abs/a.prt"},  // one leading slash is no absolute name
       {L"\\a.prt", L"D:\\in", L"D:/in//a.prt"},
@@ -133,8 +133,8 @@ TEST_F(SaveReferenceAsPart, FailuresInTheirOrderWithTheLibrarysTextNarrowed) {
     std::string thrown;
     std::size_t libraryCalls;
   } rows[] = {
-      {"no session", [](SaveReferenceAsPart& t) { t.session.reset(); }, Expected(Failure::Runtime, "QEXContent not found."),
-       0},
+      {"no session", [](SaveReferenceAsPart& t) { t.session.reset(); },
+       Expected(Failure::Runtime, "QEXContent not found."), 0},
       {"no QEX content", [](SaveReferenceAsPart&) {}, Expected(Failure::Runtime, "QEXContent not found."), 0},
       {"modeler services without a product structure",
        [](SaveReferenceAsPart& t) {
@@ -177,9 +177,9 @@ TEST_F(SaveReferenceAsPart, FailuresInTheirOrderWithTheLibrarysTextNarrowed) {
 TEST_F(SaveReferenceAsPart, AFailedSaveKeepsTheFormerResult) {
   LoadExample();
   Watch();
-  auto command = CommandInvoker::Prepare(
-      CommandInvoker::FindCommand(call.Root(), "SaveReferenceAsPart"),
-      {{IntType::CreateWeakValue(10), WStringType::CreateWeakValue(L"a.qexps")}, {}});
+  auto command =
+      CommandInvoker::Prepare(CommandInvoker::FindCommand(call.Root(), "SaveReferenceAsPart"),
+                              {{IntType::CreateWeakValue(10), WStringType::CreateWeakValue(L"a.qexps")}, {}});
   auto result = [&] {
     std::shared_ptr<WeakValue> value;
     command->GetReflectionInfo().GetProperties().GetPropertyValue("returnValue", value);

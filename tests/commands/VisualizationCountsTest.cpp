@@ -35,7 +35,8 @@ using Counts = std::vector<int>;  // meshes, wires, PMI, faces, polygons, triang
 std::unique_ptr<ZOLVizCore::VizFace> Face(const std::vector<std::pair<TriangleType, int>>& polygons) {
   auto face = std::make_unique<ZOLVizCore::VizFace>();
   for (const auto& [type, indices] : polygons)
-    face->AddPolygon(std::make_unique<ZOLVizCore::VizPolygon>(type, std::vector<int>(static_cast<std::size_t>(indices))));
+    face->AddPolygon(
+        std::make_unique<ZOLVizCore::VizPolygon>(type, std::vector<int>(static_cast<std::size_t>(indices))));
   return face;
 }
 
@@ -74,7 +75,9 @@ TEST(VisualizationCounts, CountingRules) {
        },
        {2, 0, 0, 1, 2, 4, 0, 0}},
       {"fewer than three indices add no triangles; other types add their index count",
-       [](auto& b) { b.VizContainer(1).AddMesh(Mesh({{TRIANGLE_LIST, 2}, {TRIANGLE_STRIP, 5}, {TRIANGLE_LIST, 3}})); },
+       [](auto& b) {
+         b.VizContainer(1).AddMesh(Mesh({{TRIANGLE_LIST, 2}, {TRIANGLE_STRIP, 5}, {TRIANGLE_LIST, 3}}));
+       },
        {1, 0, 0, 1, 3, 8, 0, 0}},
       {"null faces and polygons are counted, not walked into",
        [](auto& b) {
@@ -148,11 +151,9 @@ TEST(VisualizationCounts, TheRefidSelectsTheMapKeyInBothMaps) {
     int refid;
     Counts expected;
   } rows[] = {
-      {-1, {1, 2, 1, 1, 1, 3, 3, 0}},
-      {-7, {1, 2, 1, 1, 1, 3, 3, 0}},
-      {5, {1, 0, 1, 1, 1, 3, 0, 0}},
-      {6, {0, 2, 0, 0, 0, 0, 3, 0}},
-      {50, {0, 0, 0, 0, 0, 0, 0, 0}},  // the containers' own reference IDs are not asked
+      {-1, {1, 2, 1, 1, 1, 3, 3, 0}}, {-7, {1, 2, 1, 1, 1, 3, 3, 0}}, {5, {1, 0, 1, 1, 1, 3, 0, 0}},
+      {6, {0, 2, 0, 0, 0, 0, 3, 0}},  {50, {0, 0, 0, 0, 0, 0, 0, 0}},  // the containers' own reference IDs are not
+                                                                       // asked
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.refid);

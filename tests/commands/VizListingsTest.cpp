@@ -88,7 +88,7 @@ std::unique_ptr<VizBridgeZolQex::VizProductStructure> MakeListings() {
 const Listed kAllCaptures = {"-3/Cn", "1/C0", "2/C7a", "2/null", "2/C7b", "4/C7c"};
 const Listed kAllViews = {"-3/Vn", "1/V0", "2/V7a", "4/V7b"};
 const Listed kAllPMI = {"-3/Pn", "1/P0", "2/P7a", "2/null", "4/P7b"};
-const Listed kAllGeometry = {"1/M0",   "2/W2",  "6/M6", "6/W6dw", "6/S6",   "8/M8",
+const Listed kAllGeometry = {"1/M0",   "2/W2",   "6/M6", "6/W6dw", "6/S6", "8/M8",
                              "8/null", "8/M8dw", "8/W8", "8/W8dw", "8/S8", "8/S8dw"};
 
 struct Listings : ::testing::Test {
@@ -148,7 +148,7 @@ TEST_F(Listings, ARefidSelectsByTheContainersReferenceIdAndCapturesAndViewsTakeT
     int refid;
     Listed expected;
   } rows[] = {
-      {"GetVizCaptures", 0, {"1/C0"}},  // the root level only
+      {"GetVizCaptures", 0, {"1/C0"}},                      // the root level only
       {"GetVizCaptures", 7, {"2/C7a", "2/null", "2/C7b"}},  // key 4 has reference 7 too
       {"GetVizCaptures", 12, {"-3/Cn"}},
       {"GetVizCaptures", 9, {}},  // a matching container with nothing in it
@@ -200,7 +200,9 @@ TEST_F(Listings, TheGeometryListsComeInTheOrderMeshWirePointSetAllWithTheirConta
   const struct {
     const ZOLVizCore::AVizContainer* container;
     const char* kind;
-  } expected[] = {{containers.at(2), "Wire"}, {containers.at(6), "Mesh"}, {containers.at(6), "Wire"},
+  } expected[] = {{containers.at(2), "Wire"},
+                  {containers.at(6), "Mesh"},
+                  {containers.at(6), "Wire"},
                   {containers.at(6), "PointSet"}};
   ASSERT_EQ(holders.size(), std::size(expected));
   for (std::size_t i = 0; i < holders.size(); ++i) {
@@ -212,8 +214,8 @@ TEST_F(Listings, TheGeometryListsComeInTheOrderMeshWirePointSetAllWithTheirConta
 }
 
 TEST_F(Listings, ARunAppendsToTheResultOfItsCommandObject) {
-  for (const auto& [script, perRun] : {std::pair{"GetVizCaptures", kAllCaptures.size()},
-                                       std::pair{"GetVizGeometry", kAllGeometry.size()}}) {
+  for (const auto& [script, perRun] :
+       {std::pair{"GetVizCaptures", kAllCaptures.size()}, std::pair{"GetVizGeometry", kAllGeometry.size()}}) {
     SCOPED_TRACE(script);
     auto command = call.Prepare(script);
     command->Run();

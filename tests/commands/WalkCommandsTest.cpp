@@ -38,14 +38,33 @@ using Paths = std::vector<std::vector<std::wstring>>;
 std::unique_ptr<VizBridgeZolQex::VizProductStructure> MakeAssembly() {
   return support::ProductStructureBuilder()
       .NullRoot()
-      .Root(L"A").Id(1).Reference(L"RefA")
-          .Child(L"B").Id(2).Part().Viz(5).Reference(L"RefB")
-              .Child(L"B1").Id(99).Viz(5).Reference(L"RefB1").Up()
-          .Up()
-          .NullChild()
-          .Child(L"C").Id(3).PartData(6).Viz(7).Reference(L"RefC")
-              .Child(L"D").Id(4).Part().PartData(6).Reference(L"RefD").Up()
-          .Up()
+      .Root(L"A")
+      .Id(1)
+      .Reference(L"RefA")
+      .Child(L"B")
+      .Id(2)
+      .Part()
+      .Viz(5)
+      .Reference(L"RefB")
+      .Child(L"B1")
+      .Id(99)
+      .Viz(5)
+      .Reference(L"RefB1")
+      .Up()
+      .Up()
+      .NullChild()
+      .Child(L"C")
+      .Id(3)
+      .PartData(6)
+      .Viz(7)
+      .Reference(L"RefC")
+      .Child(L"D")
+      .Id(4)
+      .Part()
+      .PartData(6)
+      .Reference(L"RefD")
+      .Up()
+      .Up()
       .Up()
       .Build();
 }
@@ -95,10 +114,10 @@ TEST_F(Walks, GetInstancesSelectsByTheContainersReferenceId) {
     int refid;
     Paths expected;
   } rows[] = {
-      {5, {{L"A", L"B"}}},          // B1 matches too, but lies below a part
-      {7, {{L"A", L"C"}}},          // the visualization container wins over the part container
-      {6, {{L"A", L"C", L"D"}}},    // D has only its part container
-      {0, {{L"A"}}},                // no container at all counts as 0
+      {5, {{L"A", L"B"}}},        // B1 matches too, but lies below a part
+      {7, {{L"A", L"C"}}},        // the visualization container wins over the part container
+      {6, {{L"A", L"C", L"D"}}},  // D has only its part container
+      {0, {{L"A"}}},              // no container at all counts as 0
       {42, {}},
   };
   for (const auto& row : rows) {
@@ -168,27 +187,56 @@ TEST_F(Walks, ListResultsGrowWithEveryRunOfOneCommandObject) {
 
 TEST(WalkReferenceIds, EntryIdsAreTheirLowThirtyTwoBitsAsSignedInts) {
   support::ScopedSession session(support::ProductStructureBuilder()
-                                     .Root(L"X").Id((std::uint64_t{1} << 32) + 5).Up()
-                                     .Root(L"Y").Id(std::uint64_t{1} << 31).Up()
-                                     .Root(L"Z").Id(5).Up()
-                                     .Root(L"V").Id(7).Up()
-                                     .Root(L"W").Id(7).Up()
+                                     .Root(L"X")
+                                     .Id((std::uint64_t{1} << 32) + 5)
+                                     .Up()
+                                     .Root(L"Y")
+                                     .Id(std::uint64_t{1} << 31)
+                                     .Up()
+                                     .Root(L"Z")
+                                     .Id(5)
+                                     .Up()
+                                     .Root(L"V")
+                                     .Id(7)
+                                     .Up()
+                                     .Root(L"W")
+                                     .Id(7)
+                                     .Up()
                                      .Build());
   support::QexCommandCall call;
-  EXPECT_EQ(Read<VectorOfIntType>(call("GetReferences")),
-            (std::vector<int>{std::numeric_limits<int>::min(), 5, 7}));
+  EXPECT_EQ(Read<VectorOfIntType>(call("GetReferences")), (std::vector<int>{std::numeric_limits<int>::min(), 5, 7}));
 }
 
 TEST(WalkReferenceIds, GetReferenceNameWidensTheRefidWithItsSignAndTakesTheFirstInPreOrder) {
   support::ScopedSession session(support::ProductStructureBuilder()
-                                     .Root(L"Low").Id(0xFFFFFFFFu).Reference(L"low bits only").Up()
-                                     .Root(L"Big").Id((std::uint64_t{1} << 32) + 5).Reference(L"big").Up()
-                                     .Root(L"S").Part().Id(8)
-                                         .Child(L"T").Id(50).Reference(L"deep, below a part").Up()
+                                     .Root(L"Low")
+                                     .Id(0xFFFFFFFFu)
+                                     .Reference(L"low bits only")
                                      .Up()
-                                     .Root(L"U").Id(50).Reference(L"later sibling").Up()
-                                     .Root(L"Five").Id(5).Reference(L"five").Up()
-                                     .Root(L"Max").Id(std::numeric_limits<std::uint64_t>::max()).Reference(L"max").Up()
+                                     .Root(L"Big")
+                                     .Id((std::uint64_t{1} << 32) + 5)
+                                     .Reference(L"big")
+                                     .Up()
+                                     .Root(L"S")
+                                     .Part()
+                                     .Id(8)
+                                     .Child(L"T")
+                                     .Id(50)
+                                     .Reference(L"deep, below a part")
+                                     .Up()
+                                     .Up()
+                                     .Root(L"U")
+                                     .Id(50)
+                                     .Reference(L"later sibling")
+                                     .Up()
+                                     .Root(L"Five")
+                                     .Id(5)
+                                     .Reference(L"five")
+                                     .Up()
+                                     .Root(L"Max")
+                                     .Id(std::numeric_limits<std::uint64_t>::max())
+                                     .Reference(L"max")
+                                     .Up()
                                      .Build());
   support::QexCommandCall call;
   auto name = [&](int refid) {
@@ -206,7 +254,7 @@ TEST(WalkImportedReferences, AreTheKeysOfAllThreeContainerMapsOnceAscending) {
   builder.VizContainer(2);
   builder.VizContainer(3);
   builder.PMIContainer(7);
-  builder.VizContainer(4, 40);  // the key counts, not the container's reference ID
+  builder.VizContainer(4, 40);   // the key counts, not the container's reference ID
   builder.NullPMIContainer(11);  // a key without container counts too
   support::ScopedSession session(builder.Build());
   support::QexCommandCall call;

@@ -1,10 +1,10 @@
 // The folders that the host gives a script: its own, absolute, and one scratch folder.
-#include "HostFolders.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+
+#include "HostFolders.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The host's text conversions between the framework's wide texts and UTF-8.
-#include "TextEncoding.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "TextEncoding.h"
 
 namespace {
 
@@ -58,13 +58,25 @@ TEST(TextEncodingTest, ReplacesWhatIsNotText) {
     std::wstring expected;
   };
   const Bad cases[] = {
-      {"stray continuation byte", "a\x80" "b", {L'a', replacement, L'b'}},
+      {"stray continuation byte",
+       "a\x80"
+       "b",
+       {L'a', replacement, L'b'}},
       {"cut sequence at the end", "a\xE2\x82", {L'a', replacement, replacement}},
-      {"lead byte without continuation", "\xC3" "a", {replacement, L'a'}},
-      {"lone high surrogate", "\xED\xA0\xBD" "a", {replacement, L'a'}},
+      {"lead byte without continuation",
+       "\xC3"
+       "a",
+       {replacement, L'a'}},
+      {"lone high surrogate",
+       "\xED\xA0\xBD"
+       "a",
+       {replacement, L'a'}},
       {"lone low surrogate", "\xED\xB8\x80", {replacement}},
       {"beyond the last code point", "\xF4\x90\x80\x80", {replacement}},
-      {"overlong slash", "a\xC0\xAF" "b", {L'a', replacement, L'b'}},
+      {"overlong slash",
+       "a\xC0\xAF"
+       "b",
+       {L'a', replacement, L'b'}},
       {"overlong of three bytes", "\xE0\x80\xAF", {replacement}},
   };
   for (const auto& c : cases) EXPECT_EQ(FromUtf8(c.bytes), c.expected) << c.name;
@@ -114,7 +126,10 @@ TEST(EngineTextTest, OutsideBytesAreUtf8ElseLatin1) {
       {"utf-8", "caf\xC3\xA9", U"caf\u00e9"},
       {"latin-1", "caf\xE9", U"caf\u00e9"},
       {"hidden-key marker", "\xFFqex", U"\u00ffqex"},
-      {"the engine's internal marker", "\x82" "Finalizer", U"\u0082Finalizer"},
+      {"the engine's internal marker",
+       "\x82"
+       "Finalizer",
+       U"\u0082Finalizer"},
       {"four bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
       {"cut sequence", "a\xE2\x82", U"a\u00e2\u0082"},
       {"surrogates encoded one by one", "\xED\xA0\xBD\xED\xB8\x80", U"\U0001F600"},

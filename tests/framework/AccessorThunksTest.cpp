@@ -28,7 +28,8 @@ TEST(PlainThunks, RefuseNullAndForeignCommandsWithInvalidArgument) {
       {"get null", [] { Echo::GetTextStatic(nullptr); }, "null command pointer in get static method"},
       {"set null", [] { Echo::SetTextStatic(nullptr, L"x"); }, "null command pointer in set static method"},
       {"get foreign", [&] { Echo::GetTextStatic(other.get()); }, "invalid command type pointer in get static method"},
-      {"set foreign", [&] { Echo::SetCountStatic(other.get(), 3); }, "invalid command type pointer in set static method"},
+      {"set foreign", [&] { Echo::SetCountStatic(other.get(), 3); },
+       "invalid command type pointer in set static method"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,7 +67,8 @@ TEST(ScriptEngineThunks, FailuresInsideArriveAsPlainExceptions) {
     const char* message;
   };
   const Case cases[] = {
-      {"get through empty pointer", [&] { Echo::GetTextStaticES(&empty); }, "null command pointer in get static method"},
+      {"get through empty pointer", [&] { Echo::GetTextStaticES(&empty); },
+       "null command pointer in get static method"},
       {"primitive get through empty pointer", [&] { Echo::GetCountStaticES(&empty); },
        "null command pointer in get static method"},
       {"set on foreign class", [&] { Echo::SetTextStaticES(&other, L"x"); },
@@ -90,9 +92,10 @@ TEST(ScriptEngineThunks, FailuresInsideArriveAsPlainExceptions) {
 TEST(ScriptEngineThunks, MessagesAreCutTo2010Characters) {
   auto thrower = Make(Thrower::CreateCommandObject());
   Thrower::kind = Thrower::Runtime;
-  for (std::size_t length : {std::size_t{0}, std::size_t{2009}, std::size_t{2010}, std::size_t{2011}, std::size_t{3000}}) {
+  for (std::size_t length :
+       {std::size_t{0}, std::size_t{2009}, std::size_t{2010}, std::size_t{2011}, std::size_t{3000}}) {
     SCOPED_TRACE(length);
-    Thrower::message = std::string(length, 'm') ;
+    Thrower::message = std::string(length, 'm');
     if (length) Thrower::message[length - 1] = 'z';
     try {
       delete Thrower::GetReturnValueStaticES(&thrower);

@@ -6,10 +6,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "support/SampleCommands.h"
 #include "ZOLCommandsInfra/CommandInvoker.h"
 #include "module/CommandFactories.h"
 #include "support/QexCommandCall.h"
+#include "support/SampleCommands.h"
 
 namespace {
 
@@ -73,14 +73,22 @@ TEST_F(InvokerFixture, NamedValuesFillRequiredAndOptionalProperties) {
 }
 
 TEST_F(InvokerFixture, RefusesWhatTheCommandCannotTake) {
-  EXPECT_EQ(Refusal([&] { Echo({{IntType::CreateWeakValue(1)}, {}}); }),
+  EXPECT_EQ(Refusal([&] {
+              Echo({{IntType::CreateWeakValue(1)}, {}});
+            }),
             "echo: argument \"text\" expects a value of type WString");
-  EXPECT_EQ(Refusal([&] { Echo({{WStringType::CreateWeakValue(L"a"), DoubleType::CreateWeakValue(1.5)}, {}}); }),
+  EXPECT_EQ(Refusal([&] {
+              Echo({{WStringType::CreateWeakValue(L"a"), DoubleType::CreateWeakValue(1.5)}, {}});
+            }),
             "echo: argument \"count\" expects a value of type Int");
-  EXPECT_EQ(Refusal([&] { Echo({{}, {{"count", BoolType::CreateWeakValue(true)}}}); }),
+  EXPECT_EQ(Refusal([&] {
+              Echo({{}, {{"count", BoolType::CreateWeakValue(true)}}});
+            }),
             "echo: argument \"count\" expects a value of type Int");
   EXPECT_EQ(Refusal([&] { Echo({{}, {{"colour", IntType::CreateWeakValue(1)}}}); }), "echo: no argument \"colour\"");
-  EXPECT_EQ(Refusal([&] { Echo({{}, {{"returnValue", WStringType::CreateWeakValue(L"x")}}}); }),
+  EXPECT_EQ(Refusal([&] {
+              Echo({{}, {{"returnValue", WStringType::CreateWeakValue(L"x")}}});
+            }),
             "echo: no argument \"returnValue\"");
   EXPECT_EQ(Refusal([&] {
               CommandInvoker::Invoke(*root, "Root.Child", "flag", {{IntType::CreateWeakValue(1)}, {}});

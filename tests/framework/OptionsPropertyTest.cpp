@@ -16,8 +16,7 @@ using ZOLCommandsNamespace::WStringType;
 
 struct OptionsFixture : ::testing::Test {
   std::shared_ptr<CommandBase> source{sample::Echo::CreateCommandObject()};
-  StrongTypePropertyBase count =
-      source->GetReflectionInfo().GetProperties().Find("count")->CreateStrongTypeProperty();
+  StrongTypePropertyBase count = source->GetReflectionInfo().GetProperties().Find("count")->CreateStrongTypeProperty();
   std::shared_ptr<CommandBase> target{sample::Echo::CreateCommandObject()};
   int TargetCount() const { return static_cast<const sample::Echo&>(*target).GetCount(); }
 };

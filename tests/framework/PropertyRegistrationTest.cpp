@@ -17,8 +17,9 @@ std::string ConstructionError() {
 }
 
 TEST(PropertyRegistration, KindMismatchesStopTheConstructionWithTheirMessages) {
-  EXPECT_EQ(ConstructionError<sample::WrongArgumentKind>(),
-            "You have incorrectly defined a property (name) of strong command (wrongArgument) as a non-primitive type.");
+  EXPECT_EQ(
+      ConstructionError<sample::WrongArgumentKind>(),
+      "You have incorrectly defined a property (name) of strong command (wrongArgument) as a non-primitive type.");
   EXPECT_EQ(ConstructionError<sample::WrongPrimitiveArgument>(),
             "You have incorrectly defined a property (level) of strong command (wrongPrimitive) as a primitive type.");
   EXPECT_EQ(ConstructionError<sample::WrongResultKind>(),

@@ -5,8 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "support/SampleCommands.h"
 #include "framework/Property.h"
+#include "support/SampleCommands.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "TarvCore/SessionMgr.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/QEXCommandBase.h"
-#include "TarvCore/SessionMgr.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
@@ -80,12 +80,29 @@ struct IndexWalk : ::testing::Test {
   std::unique_ptr<support::ScopedSession> session;
   IndexWalk() {
     builder.Root(L"A")
-        .Child(L"B").Part().Child(L"B1").Up().Up()
-        .Child(L"C").Child(L"D").Up().Child(L"E").Up().Up()
+        .Child(L"B")
+        .Part()
+        .Child(L"B1")
         .Up()
-        .Root(L"X").Child(L"Y").Part().Child(L"Z").Up().Up().Up()
+        .Up()
+        .Child(L"C")
+        .Child(L"D")
+        .Up()
+        .Child(L"E")
+        .Up()
+        .Up()
+        .Up()
+        .Root(L"X")
+        .Child(L"Y")
+        .Part()
+        .Child(L"Z")
+        .Up()
+        .Up()
+        .Up()
         .NullRoot()
-        .Root(L"W").NullChild().Up();
+        .Root(L"W")
+        .NullChild()
+        .Up();
     a = builder.Entry(L"A");
     c = builder.Entry(L"C");
     e = builder.Entry(L"E");
@@ -133,8 +150,6 @@ TEST_F(IndexWalk, RefusesWithItsMessages) {
   }
 }
 
-TEST_F(IndexWalk, AnEmptyIndexListIsRefusedBeforeAnythingIsRead) {
-  EXPECT_THROW(Walk({}), std::runtime_error);
-}
+TEST_F(IndexWalk, AnEmptyIndexListIsRefusedBeforeAnythingIsRead) { EXPECT_THROW(Walk({}), std::runtime_error); }
 
 }  // namespace

@@ -2,14 +2,14 @@
 // wide character per byte. On Windows wchar_t is a UTF-16 unit, so a character outside the
 // basic plane is a surrogate pair and gives two bytes; on Linux wchar_t holds a whole code
 // point and the same character is one unit, hence one byte. The cases state both results.
-#include "framework/WideNarrow.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+
+#include "framework/WideNarrow.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::stri
 struct NarrowCase {
   const char* name;
   std::wstring text;
-  std::string utf16;  // the result where wchar_t is a UTF-16 unit (Windows)
-  std::string utf32;  // the result where wchar_t holds a code point (Linux)
+  std::string utf16;    // the result where wchar_t is a UTF-16 unit (Windows)
+  std::string utf32;    // the result where wchar_t holds a code point (Linux)
   const char* message;  // what a standard exception built from the result shows, on this platform
 };
 

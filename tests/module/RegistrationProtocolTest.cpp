@@ -7,8 +7,8 @@
 #include <memory>
 #include <typeinfo>
 
-#include "support/SampleCommands.h"
 #include "module/CommandFactories.h"
+#include "support/SampleCommands.h"
 
 namespace {
 

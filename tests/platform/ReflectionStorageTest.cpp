@@ -95,7 +95,8 @@ TEST(ReflectionStorage, RequestsOfEverySizeAreAlignedAndKeepTheirContents) {
     tiny.push_back(ReflectionStorage::MakeShared<Block<3, 1>>(storage));
     small.push_back(ReflectionStorage::MakeShared<Block<40, 8>>(storage));
     wide.push_back(ReflectionStorage::MakeShared<Block<100, 64>>(storage));
-    texts.push_back(storage->CopyText(std::wstring(static_cast<std::size_t>(i + 1), static_cast<wchar_t>(L'a' + i % 26))));
+    texts.push_back(
+        storage->CopyText(std::wstring(static_cast<std::size_t>(i + 1), static_cast<wchar_t>(L'a' + i % 26))));
   }
   auto huge = ReflectionStorage::MakeShared<Block<5000, 16>>(storage);
   EXPECT_GE(storage->GetExtraBlockCount(), 2u);

@@ -1,14 +1,14 @@
 #pragma once
 /// Small pieces of visualization data for tests: meshes, wires, point sets and PMI.
-#include "ZOLVizCore/VizMesh.h"
-#include "ZOLVizCore/VizPMI.h"
-#include "ZOLVizCore/VizPointSet.h"
-#include "ZOLVizCore/VizWire.h"
-
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "ZOLVizCore/VizMesh.h"
+#include "ZOLVizCore/VizPMI.h"
+#include "ZOLVizCore/VizPointSet.h"
+#include "ZOLVizCore/VizWire.h"
 
 namespace support {
 
@@ -28,4 +28,4 @@ std::unique_ptr<ZOLVizCore::VizPointSet> Points(const std::vector<Point3>& point
 std::unique_ptr<ZOLVizCore::VizPMI> TrianglePMI(const std::wstring& mechanicalId, const Point3& a, const Point3& b,
                                                 const Point3& c, std::uint64_t id = 0);
 
-} // namespace support
+}  // namespace support

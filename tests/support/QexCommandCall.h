@@ -50,8 +50,12 @@ class QexCommandCall {
 inline std::shared_ptr<const WeakValue> Text(const std::wstring& value) {
   return ZOLCommandsNamespace::WStringType::CreateWeakValue(value);
 }
-inline std::shared_ptr<const WeakValue> Flag(bool value) { return ZOLCommandsNamespace::BoolType::CreateWeakValue(value); }
-inline std::shared_ptr<const WeakValue> Number(int value) { return ZOLCommandsNamespace::IntType::CreateWeakValue(value); }
+inline std::shared_ptr<const WeakValue> Flag(bool value) {
+  return ZOLCommandsNamespace::BoolType::CreateWeakValue(value);
+}
+inline std::shared_ptr<const WeakValue> Number(int value) {
+  return ZOLCommandsNamespace::IntType::CreateWeakValue(value);
+}
 
 /// The value of a result read with its strong type; a failed read fails the test.
 template <class TypeT, class T = typename TypeT::HeldType>
@@ -106,10 +110,14 @@ inline std::string Thrown(const std::function<void()>& call) {
 /// The text that Thrown gives for a failure of that kind and message.
 inline std::string Expected(Failure kind, const std::string& message) {
   switch (kind) {
-    case Failure::Runtime: return "runtime_error: " + message;
-    case Failure::InvalidArgument: return "invalid_argument: " + message;
-    case Failure::Logic: return "logic_error: " + message;
-    case Failure::Plain: return "exception: " + message;
+    case Failure::Runtime:
+      return "runtime_error: " + message;
+    case Failure::InvalidArgument:
+      return "invalid_argument: " + message;
+    case Failure::Logic:
+      return "logic_error: " + message;
+    case Failure::Plain:
+      return "exception: " + message;
   }
   return message;
 }

@@ -10,13 +10,15 @@ const PrimitiveTextType& PrimitiveTextType::GetInstance() {
   static const PrimitiveTextType* instance = new PrimitiveTextType();
   return *instance;
 }
-PrimitiveTextType::PrimitiveTextType() : BasicStrongType("PrimitiveText", L"A text that claims to be primitive.", true) {}
+PrimitiveTextType::PrimitiveTextType()
+    : BasicStrongType("PrimitiveText", L"A text that claims to be primitive.", true) {}
 
 const NonPrimitiveIntType& NonPrimitiveIntType::GetInstance() {
   static const NonPrimitiveIntType* instance = new NonPrimitiveIntType();
   return *instance;
 }
-NonPrimitiveIntType::NonPrimitiveIntType() : BasicStrongType("NonPrimitiveInt", L"An int that claims not to be.", false) {}
+NonPrimitiveIntType::NonPrimitiveIntType()
+    : BasicStrongType("NonPrimitiveInt", L"An int that claims not to be.", false) {}
 
 int Echo::conversions = 0;
 
@@ -39,7 +41,8 @@ void Echo::RunImpl() {
 
 void Flag::RegisterReflectionInfo() {
   RegisterCommandInfo("flag", L"Sets a flag.");
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Always true.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Always true.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
   Tarv::Qex::RegisterArgumentList(*this, {});
 }
 
@@ -47,7 +50,8 @@ void Flag::RunImpl() { returnValue_ = true; }
 
 void Other::RegisterReflectionInfo() {
   RegisterCommandInfo("other", L"Another class.");
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::DoubleType, L"A number.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::DoubleType, L"A number.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
   Tarv::Qex::RegisterArgumentList(*this, {});
 }
 
@@ -68,12 +72,18 @@ void Thrower::RunImpl() {}
 
 std::wstring Thrower::GetReturnValue() const {
   switch (kind) {
-    case Runtime: throw std::runtime_error(message);
-    case Logic: throw std::invalid_argument(message);
-    case BadAlloc: throw std::bad_alloc();
-    case Vor: throw vorError;
-    case Foreign: throw 42;
-    case None: break;
+    case Runtime:
+      throw std::runtime_error(message);
+    case Logic:
+      throw std::invalid_argument(message);
+    case BadAlloc:
+      throw std::bad_alloc();
+    case Vor:
+      throw vorError;
+    case Foreign:
+      throw 42;
+    case None:
+      break;
   }
   return L"fine";
 }
@@ -108,4 +118,3 @@ void WrongNonPrimitiveResult::RegisterReflectionInfo() {
 void WrongNonPrimitiveResult::RunImpl() {}
 
 }  // namespace sample
-

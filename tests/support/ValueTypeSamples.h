@@ -1,11 +1,11 @@
 #pragma once
 // Sample held values of the module's value types, and the comparison of two of them. The
 // holders point into a small product structure that lives as long as the test program.
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "types/QEXPickRay.h"
 #include "types/VizElementHolder.h"

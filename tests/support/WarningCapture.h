@@ -11,7 +11,9 @@ namespace support {
 class WarningCapture {
  public:
   WarningCapture()
-      : previous_(ZOLWarningLog::SetSink([this](const std::wstring& text, int level) { warnings_.push_back({text, level}); })) {}
+      : previous_(ZOLWarningLog::SetSink([this](const std::wstring& text, int level) {
+          warnings_.push_back({text, level});
+        })) {}
   ~WarningCapture() { ZOLWarningLog::SetSink(previous_); }
   WarningCapture(const WarningCapture&) = delete;
   WarningCapture& operator=(const WarningCapture&) = delete;

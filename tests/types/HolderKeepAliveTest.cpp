@@ -45,19 +45,24 @@ Made Keep(H holder) {
 }
 
 const MakeCase kMakers[] = {
-    {"mesh with its container", [](VizProductStructure& ps) { return Keep(VizElementHolder(Viz(ps)->GetMeshes()[0], Viz(ps))); }},
-    {"mesh without container", [](VizProductStructure& ps) { return Keep(VizElementHolder(Viz(ps)->GetMeshes()[0], nullptr)); }},
-    {"face of a PMI", [](VizProductStructure& ps) { return Keep(VizElementHolder(Pmi(ps)->GetVizPMIs()[0]->GetFaces()[0], nullptr)); }},
+    {"mesh with its container",
+     [](VizProductStructure& ps) { return Keep(VizElementHolder(Viz(ps)->GetMeshes()[0], Viz(ps))); }},
+    {"mesh without container",
+     [](VizProductStructure& ps) { return Keep(VizElementHolder(Viz(ps)->GetMeshes()[0], nullptr)); }},
+    {"face of a PMI",
+     [](VizProductStructure& ps) { return Keep(VizElementHolder(Pmi(ps)->GetVizPMIs()[0]->GetFaces()[0], nullptr)); }},
     {"container alone", [](VizProductStructure& ps) { return Keep(VizElementHolder(nullptr, Pmi(ps))); }},
     {"entry as an element", [](VizProductStructure& ps) { return Keep(VizElementHolder(Entry(ps), nullptr)); }},
     {"instance with its structure", [](VizProductStructure& ps) { return Keep(VizInstanceHolder(Entry(ps), &ps)); }},
     {"instance without structure", [](VizProductStructure& ps) { return Keep(VizInstanceHolder(Entry(ps), nullptr)); }},
     {"structure without instance", [](VizProductStructure& ps) { return Keep(VizInstanceHolder(nullptr, &ps)); }},
-    {"copy of an element", [](VizProductStructure& ps) {
+    {"copy of an element",
+     [](VizProductStructure& ps) {
        const VizElementHolder original(Viz(ps)->GetMeshes()[0], Viz(ps));
        return Keep(VizElementHolder(original));
      }},
-    {"assigned instance", [](VizProductStructure& ps) {
+    {"assigned instance",
+     [](VizProductStructure& ps) {
        VizInstanceHolder assigned;
        assigned = VizInstanceHolder(Entry(ps), &ps);
        return Keep(assigned);

@@ -124,9 +124,8 @@ TEST(QEXPickRay, TheConstructorRefusesOnlyAnExactlyZeroDirection) {
     bool accepted;
   };
   const Case cases[] = {
-      {{0, 0, 0}, false},      {{0, 0, 1e-200}, false},  // the square underflows to zero
-      {{-0.0, 0, 0}, false},   {{0, 0, 1e-100}, true},   {{0, 2, 0}, true},
-      {{nan, 0, 0}, true},     {{3, 4, 12}, true},
+      {{0, 0, 0}, false},    {{0, 0, 1e-200}, false},  // the square underflows to zero
+      {{-0.0, 0, 0}, false}, {{0, 0, 1e-100}, true},  {{0, 2, 0}, true}, {{nan, 0, 0}, true}, {{3, 4, 12}, true},
   };
   const double point[3] = {1, 2, 3};
   for (const auto& c : cases) {

@@ -29,9 +29,7 @@ struct ElementLists {
 struct InstanceLists {
   using ListType = VectorOfVizInstanceType;
   using ElementType = VizInstanceType;
-  static VizInstanceHolder Item(std::size_t n) {
-    return samples::Instance(n, {L"Root", L"Item" + std::to_wstring(n)});
-  }
+  static VizInstanceHolder Item(std::size_t n) { return samples::Instance(n, {L"Root", L"Item" + std::to_wstring(n)}); }
 };
 
 template <class Case>
@@ -165,8 +163,8 @@ TYPED_TEST(ListTypes, TheListMethodsBuildAndReadAList) {
   ASSERT_NE(methods, nullptr);
   EXPECT_EQ(Lists::GetInstance().GetVectorMethodsInterface(), methods);
   EXPECT_FALSE(methods->elementIsPrimitive);
-  EXPECT_EQ(methods->elementFunction,
-            reinterpret_cast<ZOLGenericFunction>(Elements::GetInstance().GetGetNonPrimitiveElementFromSTDVectorFunction()));
+  EXPECT_EQ(methods->elementFunction, reinterpret_cast<ZOLGenericFunction>(
+                                          Elements::GetInstance().GetGetNonPrimitiveElementFromSTDVectorFunction()));
 
   const auto create = reinterpret_cast<List* (*)()>(methods->createFunction);
   const auto size = reinterpret_cast<int (*)(List*)>(methods->sizeFunction);

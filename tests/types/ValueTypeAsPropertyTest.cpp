@@ -31,7 +31,8 @@ void Repeat::RegisterReflectionInfo() {
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
   QEX_REGISTER_ARGUMENT(NonPrimitive, QEXPickRayType, Ray, "ray", L"The ray.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
                         CommandBase::Optional);
-  QEX_REGISTER_RESULT(NonPrimitive, VectorOfVizInstanceType, L"The instances.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_RESULT(NonPrimitive, VectorOfVizInstanceType, L"The instances.",
+                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
   RegisterArgumentList(*this, {"instance"});
 }
 

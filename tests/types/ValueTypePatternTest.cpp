@@ -23,7 +23,8 @@ struct ElementCase {
   static std::vector<std::string> Properties() { return {"refid", "id"}; }
   static std::string Name() { return "VizElement"; }
   static std::string DocName() { return "VizElement"; }
-  static constexpr const wchar_t* kDescription = L"Type to encapsulate the ID of a VizElement from the VizProductStructure.";
+  static constexpr const wchar_t* kDescription =
+      L"Type to encapsulate the ID of a VizElement from the VizProductStructure.";
   static VizElementHolder Sample() { return samples::Element(1); }
 };
 
@@ -52,7 +53,9 @@ struct ElementListCase {
   static std::string Name() { return WeakValue::GetVectorName() + "VizElement"; }
   static std::string DocName() { return "Array of VizElement"; }
   static constexpr const wchar_t* kDescription = L"std::vector<VizElementHolder>";
-  static std::vector<VizElementHolder> Sample() { return {samples::Element(5), VizElementHolder(), samples::Element(9)}; }
+  static std::vector<VizElementHolder> Sample() {
+    return {samples::Element(5), VizElementHolder(), samples::Element(9)};
+  }
 };
 
 struct InstanceListCase {

@@ -68,12 +68,9 @@ TEST_F(VizElementDump, NullPointersDumpAsNull) {
 }
 
 TEST_F(VizElementDump, AMeshWithoutContainerGivesItsItemsAndNullContainer) {
-  support::ExpectItems(Dump(Mesh(), nullptr), {{"Type", L"Mesh"},
-                                              {"ID", 5},
-                                              {"VisualID", L"v5"},
-                                              {"Container", L"NULL"},
-                                              {"NFaces", 2},
-                                              {"NEdges", 3}});
+  support::ExpectItems(
+      Dump(Mesh(), nullptr),
+      {{"Type", L"Mesh"}, {"ID", 5}, {"VisualID", L"v5"}, {"Container", L"NULL"}, {"NFaces", 2}, {"NEdges", 3}});
 }
 
 TEST_F(VizElementDump, ColourAndHiddenAttributeAppearOnlyWhenSet) {
@@ -173,10 +170,8 @@ TEST_F(VizElementDump, EachKindAddsItsOwnCounts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string type = c.element->GetTypeID();
-    DumpItems all = {{"Type", std::wstring(type.begin(), type.end())},
-                     {"ID", 0},
-                     {"VisualID", L""},
-                     {"Container", L"NULL"}};
+    DumpItems all = {
+        {"Type", std::wstring(type.begin(), type.end())}, {"ID", 0}, {"VisualID", L""}, {"Container", L"NULL"}};
     all.insert(all.end(), c.items.begin(), c.items.end());
     support::ExpectItems(Dump(c.element, nullptr), all);
   }
@@ -195,12 +190,12 @@ TEST_F(VizElementDump, AnEdgeNamesItsLineType) {
     SCOPED_TRACE(c.lineType);
     edge->SetLineType(c.lineType);
     support::ExpectItems(Dump(edge, nullptr), {{"Type", L"Edge"},
-                                              {"ID", 0},
-                                              {"VisualID", L""},
-                                              {"Container", L"NULL"},
-                                              {"NIndices", 4},
-                                              {"NVertices", 9},
-                                              {"EdgeType", c.name}});
+                                               {"ID", 0},
+                                               {"VisualID", L""},
+                                               {"Container", L"NULL"},
+                                               {"NIndices", 4},
+                                               {"NVertices", 9},
+                                               {"EdgeType", c.name}});
   }
 }
 
@@ -225,8 +220,7 @@ TEST_F(VizElementDump, ViewsAndCapturesListTheirMembersFromMember1) {
 
   DumpItems captureItems = {{"Type", L"Capture"}};
   captureItems.insert(captureItems.end(), head.begin(), head.end());
-  captureItems.insert(captureItems.end(),
-                      {{"Description", L"Capture 'Cap', 1 members, inactive"}, {"Member1", L"M9"}});
+  captureItems.insert(captureItems.end(), {{"Description", L"Capture 'Cap', 1 members, inactive"}, {"Member1", L"M9"}});
   support::ExpectItems(Dump(capture, pmi_), captureItems);
 }
 
@@ -235,20 +229,20 @@ TEST_F(VizElementDump, AProductStructureEntryAddsTheInstanceItems) {
   VizBridgeZolQex::VizPSEntry* entry = builder_.Current();
   entry->SetVisualID(L"w");
   support::ExpectItems(Dump(entry, nullptr), {{"Type", L"PSEntry"},
-                                             {"ID", 3},
-                                             {"VisualID", L"w"},
-                                             {"Color", L"R = 255, G = 0, B = 10, A = 0"},
-                                             {"Container", L"NULL"},
-                                             {"Name", L"Wheel"},
-                                             {"ReferenceID", 7},
-                                             {"ReferenceName", L"WheelRef"},
-                                             {"IsPart", false},
-                                             {"NumberOfChildren", 0},
-                                             {"Hidden", false},
-                                             {"Suppressed", false},
-                                             {"HasColor", true},
-                                             {"Color", L"R= 255 , G = 0, B = 10"},
-                                             {"HasAlpha", false}});
+                                              {"ID", 3},
+                                              {"VisualID", L"w"},
+                                              {"Color", L"R = 255, G = 0, B = 10, A = 0"},
+                                              {"Container", L"NULL"},
+                                              {"Name", L"Wheel"},
+                                              {"ReferenceID", 7},
+                                              {"ReferenceName", L"WheelRef"},
+                                              {"IsPart", false},
+                                              {"NumberOfChildren", 0},
+                                              {"Hidden", false},
+                                              {"Suppressed", false},
+                                              {"HasColor", true},
+                                              {"Color", L"R= 255 , G = 0, B = 10"},
+                                              {"HasAlpha", false}});
 }
 
 // The read-only properties.

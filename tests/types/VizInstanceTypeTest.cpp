@@ -23,11 +23,22 @@ class VizInstanceDump : public testing::Test {
  protected:
   VizInstanceDump() {
     builder_.ProductName(L"Engine")
-        .Root(L"Top").Reference(L"TopRef").Viz(2)
-            .Child(L"Body").Reference(L"BodyRef").Part().Viz(3).PartData(4).Up()
-            .Child(L"Other").Up()
+        .Root(L"Top")
+        .Reference(L"TopRef")
+        .Viz(2)
+        .Child(L"Body")
+        .Reference(L"BodyRef")
+        .Part()
+        .Viz(3)
+        .PartData(4)
         .Up()
-        .Root(L"Loose").Reference(L"LooseRef").Suppressed().Hidden();
+        .Child(L"Other")
+        .Up()
+        .Up()
+        .Root(L"Loose")
+        .Reference(L"LooseRef")
+        .Suppressed()
+        .Hidden();
     builder_.VizContainer(2, 10);
     builder_.VizContainer(3, 20);
     builder_.PartContainer(4, 30);
@@ -66,33 +77,33 @@ TEST_F(VizInstanceDump, ADefaultHolderDumpsAsNull) {
 TEST_F(VizInstanceDump, AnInstanceDumpsItsItemsItsIdAndItsProduct) {
   builder_.Entry(L"Top")->SetColor({255, 0, 10, 0});
   support::ExpectItems(Dump(Holder(L"Top", {L"Top"})), {{"Name", L"Top"},
-                                                         {"ReferenceID", 10},
-                                                         {"ReferenceName", L"TopRef"},
-                                                         {"IsPart", false},
-                                                         {"NumberOfChildren", 2},
-                                                         {"Hidden", false},
-                                                         {"Suppressed", false},
-                                                         {"HasColor", true},
-                                                         {"Color", L"R= 255 , G = 0, B = 10"},
-                                                         {"HasAlpha", false},
-                                                         {"ID", L"Top"},
-                                                         {"Product", L"Engine"}});
+                                                        {"ReferenceID", 10},
+                                                        {"ReferenceName", L"TopRef"},
+                                                        {"IsPart", false},
+                                                        {"NumberOfChildren", 2},
+                                                        {"Hidden", false},
+                                                        {"Suppressed", false},
+                                                        {"HasColor", true},
+                                                        {"Color", L"R= 255 , G = 0, B = 10"},
+                                                        {"HasAlpha", false},
+                                                        {"ID", L"Top"},
+                                                        {"Product", L"Engine"}});
 }
 
 TEST_F(VizInstanceDump, WithoutProductStructureTheProductIsNull) {
   builder_.Entry(L"Loose")->SetAlpha(128);
   support::ExpectItems(Dump(Holder(L"Loose", {}, false)), {{"Name", L"Loose"},
-                                                            {"ReferenceID", -1},
-                                                            {"ReferenceName", L"LooseRef"},
-                                                            {"IsPart", false},
-                                                            {"NumberOfChildren", 0},
-                                                            {"Hidden", true},
-                                                            {"Suppressed", true},
-                                                            {"HasColor", false},
-                                                            {"HasAlpha", true},
-                                                            {"Alpha", L"128"},
-                                                            {"ID", L""},
-                                                            {"Product", L"NULL"}});
+                                                           {"ReferenceID", -1},
+                                                           {"ReferenceName", L"LooseRef"},
+                                                           {"IsPart", false},
+                                                           {"NumberOfChildren", 0},
+                                                           {"Hidden", true},
+                                                           {"Suppressed", true},
+                                                           {"HasColor", false},
+                                                           {"HasAlpha", true},
+                                                           {"Alpha", L"128"},
+                                                           {"ID", L""},
+                                                           {"Product", L"NULL"}});
 }
 
 TEST_F(VizInstanceDump, ThePartContainerWinsOverTheVisualizationContainer) {

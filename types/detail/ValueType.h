@@ -108,13 +108,13 @@ class QEX_EXPORT ValueType : public Base {
 
 /// Declares the exported free functions through which generic code finds a value type from
 /// its held type H.
-#define QEX_VALUE_TYPE_FREE_FUNCTIONS(XType, H)                        \
-  QEX_EXPORT bool Extract(const WeakValue& value, H& out);             \
-  QEX_EXPORT const XType& GetInstance(const H&);                       \
+#define QEX_VALUE_TYPE_FREE_FUNCTIONS(XType, H)            \
+  QEX_EXPORT bool Extract(const WeakValue& value, H& out); \
+  QEX_EXPORT const XType& GetInstance(const H&);           \
   QEX_EXPORT std::shared_ptr<WeakValue> CreateWeakValue(const H& value);
 
 /// Defines them, in the type's source (which includes types/detail/ValueTypeImpl.h).
-#define QEX_DEFINE_VALUE_TYPE_FREE_FUNCTIONS(XType, H)                                                  \
-  bool Extract(const WeakValue& value, H& out) { return XType::Extract(value, out); }                  \
-  const XType& GetInstance(const H&) { return XType::GetInstance(); }                                   \
+#define QEX_DEFINE_VALUE_TYPE_FREE_FUNCTIONS(XType, H)                                \
+  bool Extract(const WeakValue& value, H& out) { return XType::Extract(value, out); } \
+  const XType& GetInstance(const H&) { return XType::GetInstance(); }                 \
   std::shared_ptr<WeakValue> CreateWeakValue(const H& value) { return XType::CreateWeakValue(value); }

@@ -121,8 +121,8 @@ const ZOLCommandsNamespace::IsNullFunctionInterface* ValueType<XType, Base>::Get
 }
 
 template <class XType, class Base>
-const ZOLCommandsNamespace::StrongTypeFunctionsInterface*
-ValueType<XType, Base>::GetStrongTypeFunctionsInterfaceImpl() const {
+const ZOLCommandsNamespace::StrongTypeFunctionsInterface* ValueType<XType, Base>::GetStrongTypeFunctionsInterfaceImpl()
+    const {
   if (!functionsInterface_.dumpFunction) {
     if (this->IsESPrimitive()) {
       functionsInterface_.dumpFunction = Generic(&DumpESPrimitive);

@@ -42,9 +42,7 @@ class BasicStrongType : public StrongTypeBase {
   }
 
   /// Wraps a copy of `value` in a new owning value, which holds it in the same allocation.
-  virtual std::shared_ptr<WeakValue> Wrap(const T& value) const {
-    return HeldWeakValue<T>::Make(*this, value);
-  }
+  virtual std::shared_ptr<WeakValue> Wrap(const T& value) const { return HeldWeakValue<T>::Make(*this, value); }
 
   /// Wraps `value`, moved, in a new owning value; the same value as Wrap makes.
   virtual std::shared_ptr<WeakValue> WrapMoved(T&& value) const {
@@ -71,7 +69,8 @@ class BasicStrongType : public StrongTypeBase {
   bool IsESPrimitiveImpl() const override { return primitive_; }
   std::wstring DumpUsingWeakValueImpl(std::shared_ptr<WeakValue>& value) const override {
     T held{};
-    if (!value || !ExtractValue(*value, held)) throw std::logic_error("could not extract the strong type from the weakvalue");
+    if (!value || !ExtractValue(*value, held))
+      throw std::logic_error("could not extract the strong type from the weakvalue");
     DumpData data;
     AddDumpItems(data, held);
     return DumpResult(StrongTypeBase::GetName(), "", data).GetDumpString();
@@ -83,7 +82,8 @@ class BasicStrongType : public StrongTypeBase {
   const StrongTypeFunctionsInterface* GetStrongTypeFunctionsInterfaceImpl() const override { return &functions_; }
   const StrongTypePropertyManager* GetPropertyManagerPointerImpl() const override { return &properties_; }
   const StrongTypeMethodManager* GetMethodManagerImpl() const override { return &methods_; }
-  void RegisterPropertiesWithImpl(const IPropertyRegisterHelper&, const std::shared_ptr<const WeakValue>&) const override {}
+  void RegisterPropertiesWithImpl(const IPropertyRegisterHelper&,
+                                  const std::shared_ptr<const WeakValue>&) const override {}
   void GetPropertyNamesAndDescriptionImpl(const std::shared_ptr<const WeakValue>&, std::vector<std::string>& names,
                                           std::vector<std::wstring>& descriptions) const override {
     names.clear();
