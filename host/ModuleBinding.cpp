@@ -119,7 +119,12 @@ void ReadOptions(duk_context* ctx, duk_idx_t options, const std::string& command
     std::string name = engine::ToText(ctx, -1);
     duk_pop(ctx);
     engine::GetProperty(ctx, options, name);
-    auto value = FromScript(ctx, -1, ValuePlace([&] { return command + ": argument \"" + name + "\""; }));
+    const auto where = [&command, &name] {
+      std::string text = command;
+      text.append(": argument \"").append(name).append("\"");
+      return text;
+    };
+    auto value = FromScript(ctx, -1, ValuePlace(where));
     duk_pop(ctx);
     call.named.emplace_back(std::move(name), std::move(value));
   }
@@ -154,8 +159,10 @@ void CallCommand(duk_context* ctx) {
       continue;
     }
     const auto where = [&command, positional, i] {
-      return command.scriptName + ": " +
-             ArgumentName(command, static_cast<std::size_t>(positional), static_cast<std::size_t>(i));
+      std::string text = command.scriptName;
+      text.append(": ").append(
+          ArgumentName(command, static_cast<std::size_t>(positional), static_cast<std::size_t>(i)));
+      return text;
     };
     call.positional.push_back(FromScript(ctx, i, ValuePlace(where)));
   }

@@ -15,7 +15,8 @@ class VizPSEntry;
 
 namespace VizBridgeZolQex::detail {
 
-class InstanceFields {
+// Its JSON members are scalars, whose destruction frees nothing and so cannot fail.
+class InstanceFields {  // NOLINT(bugprone-exception-escape)
  public:
   enum Field {
     Name,
