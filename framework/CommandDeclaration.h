@@ -35,6 +35,8 @@
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -124,11 +126,11 @@ void SetResultTake(CommandBase& command) {
 /// helper: it reaches the protected registration through a derived accessor.
 class ArgumentListRegistrar : public CommandBase {
  public:
-  static void Register(CommandBase& command, std::initializer_list<const char*> names,
+  static void Register(CommandBase& command, std::initializer_list<std::string_view> names,
                        CommandBase::ConversionFunction conversion) {
     ArgumentList list;
     list.Reserve(names.size());
-    for (const char* name : names) list.AddArgument(name);
+    for (const std::string_view name : names) list.AddArgument(std::string(name));
     // The list is done with: its names move into the reflection information.
     void (CommandBase::*registerList)(ArgumentList&&, CommandBase::ConversionFunction) =
         &ArgumentListRegistrar::RegisterArgList;
@@ -136,7 +138,7 @@ class ArgumentListRegistrar : public CommandBase {
   }
 };
 
-inline void RegisterArgumentList(CommandBase& command, std::initializer_list<const char*> names,
+inline void RegisterArgumentList(CommandBase& command, std::initializer_list<std::string_view> names,
                                  CommandBase::ConversionFunction conversion = nullptr) {
   ArgumentListRegistrar::Register(command, names, conversion);
 }

@@ -9,6 +9,7 @@
 /// argument's thunks refuse every other command of the family. Its members are defined out of
 /// line and instantiated once, in the family's source (FamilyCommand.h).
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "ZOLCommandsInfra/CommandBase.h"
@@ -25,6 +26,19 @@ struct ArgumentTexts {
   PropertyBase::ArgRequirement requirement;
   bool positional;  ///< whether the command's argument list names it
 };
+
+/// The texts of an argument as its registration takes them; made at compile time from a row's
+/// ArgumentTexts (ViewsOf), so that no registration measures a literal.
+struct ArgumentViews {
+  std::string_view scriptName;
+  std::wstring_view description;
+  const wchar_t* detailedDescription;  ///< null: the host's empty text
+  PropertyBase::ArgRequirement requirement;
+};
+
+constexpr ArgumentViews ViewsOf(const ArgumentTexts& texts) {
+  return {texts.scriptName, texts.description, texts.detailedDescription, texts.requirement};
+}
 
 /// The tag of a family member without argument.
 struct NoArgument {};
@@ -45,8 +59,9 @@ template <class Row>
 struct HasArgumentDefault<Row, std::void_t<decltype(Row::ArgumentDefault())>> : std::true_type {};
 
 /// The detailed description that a registration takes: the host's empty text for none.
-inline std::wstring DetailedDescriptionOf(const ArgumentTexts& texts) {
-  return texts.detailedDescription ? std::wstring(texts.detailedDescription) : CommandBase::EMPTY_DETAILED_DESCRIPTION;
+inline std::wstring_view DetailedDescriptionOf(const ArgumentViews& texts) {
+  return texts.detailedDescription ? std::wstring_view(texts.detailedDescription)
+                                   : std::wstring_view(CommandBase::EMPTY_DETAILED_DESCRIPTION);
 }
 }  // namespace detail
 
@@ -77,7 +92,7 @@ class FamilyArgument<Derived, NoArgument> : public QEXCommandBase {};
    protected:                                                                                          \
     const T& Argument() const;                                                                         \
     void SetArgument(const T& value);                                                                  \
-    void RegisterArgument(const ArgumentTexts& texts);                                                 \
+    void RegisterArgument(const ArgumentViews& texts);                                                 \
   };                                                                                                   \
   QEX_DEFINE_PROPERTY_MEMBERS(template <class Derived>, T, Name, member, FamilyArgument<Derived, Tag>) \
   template <class Derived>                                                                             \
@@ -89,7 +104,7 @@ class FamilyArgument<Derived, NoArgument> : public QEXCommandBase {};
     member = value;                                                                                    \
   }                                                                                                    \
   template <class Derived>                                                                             \
-  void FamilyArgument<Derived, Tag>::RegisterArgument(const ArgumentTexts& texts) {                    \
+  void FamilyArgument<Derived, Tag>::RegisterArgument(const ArgumentViews& texts) {                    \
     if constexpr (::Tarv::Qex::detail::kIsESPrimitive<T>) {                                            \
       QEX_REGISTER_ARGUMENT(Primitive, TypeT, Name, texts.scriptName, texts.description,               \
                             ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);     \

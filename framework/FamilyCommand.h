@@ -24,6 +24,7 @@
 /// family's source: inline members would be exported neither by MinGW nor under
 /// -fvisibility-inlines-hidden, and the exported members must export all of them.
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 
 #include "ZOLCommandsInfra/CommandBase.h"
@@ -81,19 +82,27 @@ typename Row::Value& FamilyCommand<Derived, Row>::Result() {
 
 template <class Derived, class Row>
 void FamilyCommand<Derived, Row>::RegisterReflectionInfo() {
-  this->RegisterCommandInfo(Row::kTexts.scriptName, Row::kTexts.description);
+  // The texts measured at compile time.
+  constexpr std::string_view kScriptName{Row::kTexts.scriptName};
+  constexpr std::wstring_view kDescription{Row::kTexts.description};
+  constexpr std::wstring_view kResultDescription{Row::kTexts.resultDescription};
+  this->RegisterCommandInfo(kScriptName, kDescription);
   constexpr bool kHasArgument = !std::is_same_v<ArgumentOf<Row>, NoArgument>;
-  if constexpr (kHasArgument) this->RegisterArgument(Row::kArgument);
+  if constexpr (kHasArgument) {
+    constexpr ArgumentViews kArgument = ViewsOf(Row::kArgument);
+    this->RegisterArgument(kArgument);
+  }
   if constexpr (detail::kIsESPrimitive<typename Row::Value>) {
-    QEX_REGISTER_RESULT(Primitive, typename Row::ValueType, Row::kTexts.resultDescription,
+    QEX_REGISTER_RESULT(Primitive, typename Row::ValueType, kResultDescription,
                         CommandBase::EMPTY_DETAILED_DESCRIPTION);
   } else {
-    QEX_REGISTER_RESULT(NonPrimitive, typename Row::ValueType, Row::kTexts.resultDescription,
+    QEX_REGISTER_RESULT(NonPrimitive, typename Row::ValueType, kResultDescription,
                         CommandBase::EMPTY_DETAILED_DESCRIPTION);
   }
   if constexpr (kHasArgument) {
     if (Row::kArgument.positional) {
-      RegisterArgumentList(*this, {Row::kArgument.scriptName});
+      constexpr std::string_view kArgumentName{Row::kArgument.scriptName};
+      RegisterArgumentList(*this, {kArgumentName});
       return;
     }
   }

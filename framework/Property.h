@@ -143,6 +143,9 @@ class PropertyImpl : public PropertyImplBase {
   bool isESPrimitive_ = false;
 };
 
+/// Selects the constructor of Property that refers to its descriptions instead of copying them.
+struct ReferTexts {};
+
 template <class T, class TypeT>
 class Property : public PropertyBase {
  public:
@@ -170,6 +173,17 @@ class Property : public PropertyBase {
             storage,
             PropertyImplBase::StoredTexts{name, storage->CopyText(description), storage->CopyText(detailedDescription)},
             direction, requirement, command, set, get, setES, getES)) {}
+
+  /// The implementation made in the command's reflection storage, referring to descriptions
+  /// that outlive it: the literals of a command's declaration are not copied.
+  template <class SetES, class GetES>
+  Property(ReferTexts, const std::shared_ptr<ReflectionStorage>& storage, std::string_view name,
+           std::wstring_view description, std::wstring_view detailedDescription, PropertyBase::InOutType direction,
+           PropertyBase::ArgRequirement requirement, CommandBase* command, typename Impl::SetFunction set,
+           typename Impl::GetFunction get, SetES setES, GetES getES)
+      : PropertyBase(ReflectionStorage::MakeShared<Impl>(
+            storage, PropertyImplBase::StoredTexts{name, description, detailedDescription}, direction, requirement,
+            command, set, get, setES, getES)) {}
 
   ~Property() override = default;
 

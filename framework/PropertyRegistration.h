@@ -2,7 +2,7 @@
 /// The bodies of CommandBase's four property registration functions. Each first checks the
 /// command's choice of primitive or non-primitive form against the strong type itself: a
 /// mismatch is an error in the command's declaration and stops its construction. The property
-/// implementation and its descriptions are made in the command's reflection storage.
+/// implementation is made in the command's reflection storage; it refers to the descriptions.
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,14 +28,16 @@ inline void CheckReturnValueKind(bool typeIsPrimitive, bool declaredPrimitive, c
                          (declaredPrimitive ? ") as a primitive type." : ") as a non-primitive type."));
 }
 
-/// The property of `command` over its reflection storage.
+/// The property of `command` over its reflection storage. The descriptions are the literals of
+/// the command's declaration (or the host's empty text), which outlive every command, so the
+/// property refers to them.
 template <class T, class TypeT, class Set, class Get, class SetES, class GetES>
 Property<T, TypeT> MakeStoredProperty(CommandBase& command, std::string_view name, std::wstring_view description,
                                       std::wstring_view detailedDescription, PropertyBase::InOutType direction,
                                       PropertyBase::ArgRequirement requirement, Set set, Get get, SetES setES,
                                       GetES getES) {
-  return Property<T, TypeT>(command.GetReflectionInfo().GetStorage(), name, description, detailedDescription, direction,
-                            requirement, &command, set, get, setES, getES);
+  return Property<T, TypeT>(ReferTexts(), command.GetReflectionInfo().GetStorage(), name, description,
+                            detailedDescription, direction, requirement, &command, set, get, setES, getES);
 }
 
 }  // namespace Tarv::Qex::detail

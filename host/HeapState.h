@@ -2,6 +2,7 @@
 /// What the host keeps beside one script engine heap, as the heap's user data
 /// (duk_create_heap): the values of the value objects, the commands that the module tree's
 /// functions call, and the prototypes of the value objects. It must outlive the heap.
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct HeapState {
   /// The prototype of the value objects of each type, made on first use and kept alive by the
   /// heap stash, so that its heap pointer stays valid as long as the heap (ValueObjects).
   std::unordered_map<const ZOLCommandsNamespace::StrongTypeBase*, void*> prototypes;
+  /// The room of a command call's positional values, handed from one call to the next so
+  /// that a call takes none from the heap (a call made while another converts its values
+  /// finds it taken and makes its own).
+  std::vector<std::shared_ptr<const WeakValue>> spareValues;
 };
 
 /// The state of the heap that `ctx` belongs to; throws std::logic_error for a heap made without.

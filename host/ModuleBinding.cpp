@@ -133,17 +133,35 @@ void ReadOptions(duk_context* ctx, duk_idx_t options, const std::string& command
 
 // The command of the running function: the function's magic number is its place in the
 // heap's command table.
-const ZOLStrongModule::CommandInfo& CurrentCommand(duk_context* ctx) {
-  const auto& commands = HeapStateOf(ctx).commands;
+const ZOLStrongModule::CommandInfo& CurrentCommand(duk_context* ctx, const HeapState& state) {
+  const auto& commands = state.commands;
   const duk_int_t magic = duk_get_current_magic(ctx);
   if (magic < 0 || static_cast<std::size_t>(magic) >= commands.size())
     throw std::logic_error("command function without its command");
   return *commands[static_cast<std::size_t>(magic)];
 }
 
+// A command call whose positional values use the heap's spare room, given back emptied.
+class PooledCall {
+ public:
+  explicit PooledCall(HeapState& state) : state_(state) { call.positional = std::move(state.spareValues); }
+  ~PooledCall() {
+    call.positional.clear();
+    state_.spareValues = std::move(call.positional);
+  }
+  PooledCall(const PooledCall&) = delete;
+  PooledCall& operator=(const PooledCall&) = delete;
+
+  CommandCall call;
+
+ private:
+  HeapState& state_;
+};
+
 void CallCommand(duk_context* ctx) {
   const duk_idx_t argc = duk_get_top(ctx);
-  const ZOLStrongModule::CommandInfo& command = CurrentCommand(ctx);
+  HeapState& state = HeapStateOf(ctx);
+  const ZOLStrongModule::CommandInfo& command = CurrentCommand(ctx, state);
 
   // The last argument's value object, read once: it is a value, never options.
   std::shared_ptr<WeakValue> lastHeld = argc > 0 ? GetHeldValue(ctx, argc - 1) : nullptr;
@@ -151,7 +169,8 @@ void CallCommand(duk_context* ctx) {
   const duk_idx_t positional = options ? argc - 1 : argc;
   // Before any value is converted: a call that no form fits costs nothing, however large its values.
   CommandInvoker::RequireArgumentCount(command, static_cast<std::size_t>(positional));
-  CommandCall call;
+  PooledCall pooled(state);
+  CommandCall& call = pooled.call;
   call.positional.reserve(static_cast<std::size_t>(positional));
   for (duk_idx_t i = 0; i < positional; ++i) {
     if (i == argc - 1 && lastHeld) {

@@ -8,22 +8,20 @@ namespace QexBench {
 namespace {
 
 constexpr double kGigabyte = 1e9;
-// The calls of one loop of the script benchmark's call runs.
-constexpr double kScriptCalls = 10'000;
 
 const std::vector<SpeedFigure>& Table() {
-  // The script figures come from the script benchmark (bench/script), whose call runs time
-  // loops of kScriptCalls calls.
+  // The script figures come from the script benchmark (bench/script): the calls from the runs
+  // that time a command's loop and the floor's loop in turn (per call), the walk from its runs.
   static const std::vector<SpeedFigure> figures = {
       {"QEX.GetInstanceName(inst) from a script",
-       {"ScriptGetInstanceName", "", kScriptCalls},
-       {"ScriptEmptyNative", "", kScriptCalls},
+       {"ScriptPairGetInstanceName", "call_ns"},
+       {"ScriptPairGetInstanceName", "floor_ns"},
        "an empty native function",
        GoalKind::TimesTheFloor,
        5},
       {"QEX.Policy.Export.STL.GetSaveMode() from a script",
-       {"ScriptGetSaveMode", "", kScriptCalls},
-       {"ScriptEmptyNative", "", kScriptCalls},
+       {"ScriptPairGetSaveMode", "call_ns"},
+       {"ScriptPairGetSaveMode", "floor_ns"},
        "an empty native function",
        GoalKind::TimesTheFloor,
        4},

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "framework/MessageException.h"
 #include "framework/WideNarrow.h"
@@ -11,11 +13,11 @@ namespace Tarv::Qex {
 namespace {
 
 // Appends the names in order with the values 0, 1, 2, ...
-EnumInfo MakeSequentialEnumInfo(std::initializer_list<const char*> names) {
+EnumInfo MakeSequentialEnumInfo(std::initializer_list<std::string_view> names) {
   EnumInfo table;
   table.Reserve(names.size());
   int value = 0;
-  for (const char* name : names) table.AddValue(name, value++);
+  for (const std::string_view name : names) table.AddValue(std::string(name), value++);
   return table;
 }
 

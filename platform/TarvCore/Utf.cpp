@@ -210,6 +210,7 @@ bool AppendUtf8FromWide(std::wstring_view text, std::string& out, IllFormed illF
   while (ascii < text.size() && static_cast<std::uint32_t>(text[ascii]) < 0x80) ++ascii;
   out.resize(start + ascii);
   for (std::size_t i = 0; i < ascii; ++i) out[start + i] = static_cast<char>(text[i]);
+  if (ascii == text.size()) return true;
   const std::wstring_view rest = text.substr(ascii);
   const auto at = [&](std::size_t pos) { return WideAt(rest.data(), rest.size(), pos); };
   const bool converted = form == Utf8Form::EnginePairs ? Convert(rest.size(), at, illFormed, out, AppendUtf8Pairs)

@@ -50,8 +50,9 @@ class TARV_PLATFORM_API CommandBase {
   void LogWarningMessage(const std::wstring& text, int level) const;
 
   // Property registration. T is the member type, TypeT its strong type; the primitive forms
-  // serve bool, int and double. The texts are copied into the command's reflection storage.
-  // Defined in the module's framework/PropertyRegistration.h.
+  // serve bool, int and double. The property refers to the descriptions, which must outlive
+  // the command and every handle of its properties: the module passes its literals. Defined in
+  // the module's framework/PropertyRegistration.h.
   template <class T, class TypeT>
   void RegisterPrimitiveProperty(std::string_view name, std::wstring_view description,
                                  std::wstring_view detailedDescription, PropertyBase::InOutType direction,

@@ -13,6 +13,7 @@ class TARV_PLATFORM_API EnumInfo {
 
   /// Appends an entry; returns its position.
   int AddValue(const std::string& name, int value);
+  int AddValue(std::string&& name, int value);
   /// Makes room for `count` entries in all, so that adding them allocates once.
   void Reserve(std::size_t count) { entries_.reserve(count); }
   const_iterator Begin() const { return entries_.begin(); }

@@ -7,6 +7,10 @@ namespace {
 constexpr std::size_t kInitialCapacity = 4;
 }  // namespace
 
+PropertyManager::PropertyManager() = default;
+PropertyManager::PropertyManager(ReflectionStorage* storage)
+    : properties_(ReflectionStorage::Allocator<PropertyBase>(storage)) {}
+
 const std::string& PropertyManager::GetReturnValueName() {
   static const std::string name = "returnValue";
   return name;

@@ -7,9 +7,18 @@
 #include <vector>
 
 #include "ZOLCommandsInfra/PropertyBase.h"
+#include "ZOLCommandsInfra/ReflectionStorage.h"
 
 class TARV_PLATFORM_API PropertyManager {
  public:
+  /// The properties in registration order.
+  using Properties = std::vector<PropertyBase, ReflectionStorage::Allocator<PropertyBase>>;
+
+  /// Properties kept on the heap.
+  PropertyManager();
+  /// Properties kept in a command's reflection storage, which must outlive the manager.
+  explicit PropertyManager(ReflectionStorage* storage);
+
   /// The script name of the result property.
   static const std::string& GetReturnValueName();
 
@@ -20,7 +29,7 @@ class TARV_PLATFORM_API PropertyManager {
   const PropertyBase* Find(const std::string& name) const;
   /// The first property named "returnValue", or null; kept by position, not searched.
   const PropertyBase* FindReturnValue() const;
-  const std::vector<PropertyBase>& GetAll() const { return properties_; }
+  const Properties& GetAll() const { return properties_; }
 
   /// Writes the named property from `value`; false when there is no such property or the value
   /// does not convert.
@@ -33,6 +42,6 @@ class TARV_PLATFORM_API PropertyManager {
   /// Makes room on the first addition; tells whether `property` is the first result.
   bool Prepare(const PropertyBase& property);
 
-  std::vector<PropertyBase> properties_;
+  Properties properties_;
   std::size_t returnValueIndex_ = kNone;
 };

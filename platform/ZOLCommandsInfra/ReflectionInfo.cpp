@@ -1,10 +1,33 @@
 #include "ZOLCommandsInfra/ReflectionInfo.h"
 
 #include <stdexcept>
+#include <utility>
 
-ReflectionInfo::ReflectionInfo() : storage_(ReflectionStorage::Create()) {}
+ReflectionInfo::ReflectionInfo()
+    : storage_(ReflectionStorage::Create()),
+      properties_(storage_.get()),
+      argLists_(ReflectionStorage::Allocator<RegisteredArgList>(storage_.get())) {}
+
+// The containers of a copy use the storage that it shares with the original.
 ReflectionInfo::ReflectionInfo(const ReflectionInfo&) = default;
-ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo&) = default;
+
+ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other) {
+  // Through a copy: the containers must not outlive the storage that holds their buffers, which
+  // assigning member by member would drop first.
+  if (this != &other) {
+    ReflectionInfo copy(other);
+    using std::swap;
+    swap(storage_, copy.storage_);
+    swap(scriptName_, copy.scriptName_);
+    swap(descriptionText_, copy.descriptionText_);
+    swap(description_, copy.description_);
+    swap(descriptionMade_, copy.descriptionMade_);
+    swap(properties_, copy.properties_);
+    swap(argLists_, copy.argLists_);
+  }
+  return *this;
+}
+
 ReflectionInfo::~ReflectionInfo() = default;
 
 void ReflectionInfo::SetCommandInfo(std::string_view scriptName, std::wstring_view description) {
@@ -40,13 +63,28 @@ void ReflectionInfo::RegisterReturnValue(const PropertyBase& property) { Registe
 void ReflectionInfo::RegisterReturnValue(PropertyBase&& property) { RegisterProperty(std::move(property)); }
 
 void ReflectionInfo::RegisterArgList(const ArgumentList& list, ConversionFunction conversion) {
-  RegisterArgList(ArgumentList(list), conversion);
+  ArgNames names{NamesAllocator()};
+  names.reserve(list.GetCount());
+  for (std::size_t i = 0; i < list.GetCount(); ++i) names.push_back(list.GetArgument(i));
+  AddArgList(std::move(names), conversion);
 }
 
 void ReflectionInfo::RegisterArgList(ArgumentList&& list, ConversionFunction conversion) {
+  ArgNames names{NamesAllocator()};
+  names.reserve(list.GetCount());
+  for (std::size_t i = 0; i < list.GetCount(); ++i) names.push_back(list.TakeArgument(i));
+  list.Clear();
+  AddArgList(std::move(names), conversion);
+}
+
+ReflectionStorage::Allocator<std::string> ReflectionInfo::NamesAllocator() const {
+  return ReflectionStorage::Allocator<std::string>(storage_.get());
+}
+
+void ReflectionInfo::AddArgList(ArgNames&& names, ConversionFunction conversion) {
   // Most commands declare one or two forms.
   if (argLists_.capacity() == 0) argLists_.reserve(2);
-  argLists_.push_back({list.TakeArguments(), conversion});
+  argLists_.push_back({std::move(names), conversion});
 }
 
 const PropertyBase* ReflectionInfo::GetReturnValue() const { return properties_.FindReturnValue(); }

@@ -14,8 +14,10 @@
 class TARV_PLATFORM_API ReflectionInfo {
  public:
   using ConversionFunction = void (*)(CommandBase*);
+  /// The names of one argument list, kept in the reflection storage.
+  using ArgNames = std::vector<std::string, ReflectionStorage::Allocator<std::string>>;
   struct RegisteredArgList {
-    std::vector<std::string> names;
+    ArgNames names;
     ConversionFunction conversion = nullptr;
   };
 
@@ -42,7 +44,8 @@ class TARV_PLATFORM_API ReflectionInfo {
 
   PropertyManager& GetProperties() { return properties_; }
   const PropertyManager& GetProperties() const { return properties_; }
-  const std::vector<RegisteredArgList>& GetArgLists() const { return argLists_; }
+  using ArgLists = std::vector<RegisteredArgList, ReflectionStorage::Allocator<RegisteredArgList>>;
+  const ArgLists& GetArgLists() const { return argLists_; }
   /// The result property, or null before it is registered.
   const PropertyBase* GetReturnValue() const;
   bool ContainsOptionalProperties() const;
@@ -52,6 +55,8 @@ class TARV_PLATFORM_API ReflectionInfo {
 
  private:
   void CheckUnique(const PropertyBase& property) const;
+  ReflectionStorage::Allocator<std::string> NamesAllocator() const;
+  void AddArgList(ArgNames&& names, ConversionFunction conversion);
 
   std::shared_ptr<ReflectionStorage> storage_;
   std::string scriptName_;
@@ -59,5 +64,5 @@ class TARV_PLATFORM_API ReflectionInfo {
   mutable std::wstring description_;
   mutable bool descriptionMade_ = false;
   PropertyManager properties_;
-  std::vector<RegisteredArgList> argLists_;
+  ArgLists argLists_;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "PlatformExport.h"
@@ -44,6 +45,48 @@ class TARV_PLATFORM_API ReflectionStorage {
                    [](void* owned) noexcept { static_cast<X*>(owned)->~X(); });
     return std::shared_ptr<X>(storage, object);
   }
+
+  /// A standard allocator over a storage, for the containers of one command's reflection
+  /// information: their buffers are carved from the blocks, and a buffer given back stays
+  /// there until the storage goes (containers grown past their first room waste a little of
+  /// it). The allocator does not keep the storage alive: a container that uses one must go
+  /// before its storage. One made without a storage uses the heap.
+  template <class T>
+  class Allocator {
+   public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::true_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
+    Allocator() noexcept = default;
+    explicit Allocator(ReflectionStorage* storage) noexcept : storage_(storage) {}
+    template <class U>
+    Allocator(const Allocator<U>& other) noexcept : storage_(other.storage_) {}  // NOLINT(google-explicit-constructor)
+
+    T* allocate(std::size_t count) {
+      if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+      if (!storage_) return static_cast<T*>(::operator new(count * sizeof(T)));
+      return static_cast<T*>(storage_->Allocate(count * sizeof(T), alignof(T)));
+    }
+    void deallocate(T* memory, std::size_t) noexcept {
+      if (!storage_) ::operator delete(memory);
+    }
+
+    template <class U>
+    bool operator==(const Allocator<U>& other) const noexcept {
+      return storage_ == other.storage_;
+    }
+    template <class U>
+    bool operator!=(const Allocator<U>& other) const noexcept {
+      return storage_ != other.storage_;
+    }
+
+   private:
+    template <class U>
+    friend class Allocator;
+    ReflectionStorage* storage_ = nullptr;
+  };
 
   /// Bytes taken from the blocks so far (alignment included).
   std::size_t GetUsedBytes() const { return used_; }

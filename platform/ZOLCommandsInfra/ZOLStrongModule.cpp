@@ -54,7 +54,8 @@ void ZOLStrongModule::Register(const CommandBase& prototype, CommandFactory fact
         {property.GetName(), type.GetName(), type.GetDocName(), std::wstring(property.GetDescriptionText()),
          std::wstring(property.GetDetailedDescriptionText()), property.GetDirection(), property.GetRequirement()});
   }
-  for (const auto& list : info.GetArgLists()) command.argLists.push_back({list.names, list.conversion != nullptr});
+  for (const auto& list : info.GetArgLists())
+    command.argLists.push_back({{list.names.begin(), list.names.end()}, list.conversion != nullptr});
   commands_.push_back(std::move(command));
   ++commandRegistrations_;
 }

@@ -268,9 +268,11 @@ TEST_F(Picks, EachArgumentListCarriesItsConversion) {
   const auto command = Tarv::Qex::CreateCommand<PickVizInstance>();
   const auto& lists = command->GetReflectionInfo().GetArgLists();
   ASSERT_EQ(lists.size(), 3u);
-  EXPECT_EQ(lists[0].names, (std::vector<std::string>{"pickRay"}));
+  EXPECT_EQ(std::vector<std::string>(lists[0].names.begin(), lists[0].names.end()),
+            (std::vector<std::string>{"pickRay"}));
   EXPECT_EQ(lists[0].conversion, nullptr);
-  EXPECT_EQ(lists[1].names, (std::vector<std::string>{"point", "direction", "aperture"}));
+  EXPECT_EQ(std::vector<std::string>(lists[1].names.begin(), lists[1].names.end()),
+            (std::vector<std::string>{"point", "direction", "aperture"}));
   EXPECT_EQ(lists[1].conversion, &PickVizElementCommandBase::SetPointDirectionApertureToPickRayOverload);
   EXPECT_TRUE(lists[2].names.empty());
   EXPECT_EQ(lists[2].conversion, &PickVizElementCommandBase::SetNoArgsToPickRayOverload);

@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/SampleCommands.h"
 
 namespace {
+
+/// The names of a registered argument list, to compare with a plain list.
+std::vector<std::string> NamesOf(const ReflectionInfo::ArgNames& names) { return {names.begin(), names.end()}; }
 
 TEST(CommandAnatomy, ConstructorRegistersCommandInfoPropertiesResultAndArgumentLists) {
   std::unique_ptr<CommandBase> echo(sample::Echo::CreateCommandObject());
@@ -35,7 +40,7 @@ TEST(CommandAnatomy, ConstructorRegistersCommandInfoPropertiesResultAndArgumentL
     EXPECT_EQ(properties[i].GetDetailedDescription(), expected[i].detailed);
   }
   ASSERT_EQ(info.GetArgLists().size(), 2u);
-  EXPECT_EQ(info.GetArgLists()[0].names, (std::vector<std::string>{"text", "count"}));
+  EXPECT_EQ(NamesOf(info.GetArgLists()[0].names), (std::vector<std::string>{"text", "count"}));
   EXPECT_EQ(info.GetArgLists()[0].conversion, nullptr);
   EXPECT_TRUE(info.GetArgLists()[1].names.empty());
   EXPECT_NE(info.GetArgLists()[1].conversion, nullptr);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZOLCommandsInfra/ReflectionInfo.h"
@@ -15,6 +16,9 @@ namespace {
 
 using ZOLCommandsNamespace::IntType;
 using IntProperty = Property<int, IntType>;
+
+/// The names of a registered argument list, to compare with a plain list.
+std::vector<std::string> NamesOf(const ReflectionInfo::ArgNames& names) { return {names.begin(), names.end()}; }
 
 // Accessors that no test calls: the tests here read names and positions only.
 void SetNothing(CommandBase*, const int&) {}
@@ -77,9 +81,79 @@ TEST(ReflectionInfo, AListRegisteredByNameStaysAsItIsAndAMovedOneIsTakenOver) {
   EXPECT_TRUE(moved.GetArguments().empty());  // NOLINT(bugprone-use-after-move): the moved-from list is the test
 
   ASSERT_EQ(info.GetArgLists().size(), 3u);
-  EXPECT_EQ(info.GetArgLists()[0].names, (std::vector<std::string>{"first"}));
-  EXPECT_EQ(info.GetArgLists()[1].names, (std::vector<std::string>{"first", "second"}));
-  EXPECT_EQ(info.GetArgLists()[2].names, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(NamesOf(info.GetArgLists()[0].names), (std::vector<std::string>{"first"}));
+  EXPECT_EQ(NamesOf(info.GetArgLists()[1].names), (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(NamesOf(info.GetArgLists()[2].names), (std::vector<std::string>{"first", "second"}));
+}
+
+// Lists of every length around the room kept in the list itself, with names long enough to
+// live on the heap, through each way a list is handed on.
+TEST(ArgumentList, KeepsItsNamesInOrderThroughCopiesMovesAndTakes) {
+  for (const std::size_t count : {0u, 1u, 4u, 5u, 9u}) {
+    SCOPED_TRACE(count);
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) names.push_back("anArgumentNameOnTheHeap" + std::to_string(i));
+    ArgumentList list;
+    list.Reserve(count);
+    for (const auto& name : names) list.AddArgument(name);
+    ASSERT_EQ(list.GetCount(), count);
+    EXPECT_EQ(list.GetArguments(), names);
+
+    ArgumentList copy = list;
+    ArgumentList assigned;
+    assigned.AddArgument("replaced");
+    assigned = copy;
+    EXPECT_EQ(assigned.GetArguments(), names);
+
+    ArgumentList moved = std::move(copy);
+    EXPECT_EQ(copy.GetCount(), 0u);  // NOLINT(bugprone-use-after-move): the moved-from list is the test
+    EXPECT_EQ(moved.GetArguments(), names);
+    EXPECT_EQ(moved.TakeArguments(), names);
+    EXPECT_EQ(moved.GetCount(), 0u);
+
+    // An emptied list is filled anew from its first place.
+    moved.AddArgument("again");
+    EXPECT_EQ(moved.GetArguments(), std::vector<std::string>{"again"});
+
+    ReflectionInfo info;
+    info.RegisterArgList(std::move(list), nullptr);
+    EXPECT_EQ(list.GetCount(), 0u);  // NOLINT(bugprone-use-after-move): the moved-from list is the test
+    EXPECT_EQ(NamesOf(info.GetArgLists()[0].names), names);
+  }
+}
+
+// The lists and properties of an assigned information live in storage it shares with its
+// source; what it had before goes with its own storage.
+TEST(ReflectionInfo, AnAssignedInfoKeepsListsAndPropertiesAfterItsSourceIsGone) {
+  ReflectionInfo target;
+  target.RegisterProperty(Named("before"));
+  ArgumentList old;
+  old.AddArgument("anOldArgumentNameOnTheHeap");
+  target.RegisterArgList(std::move(old), nullptr);
+  {
+    auto source = std::make_unique<ReflectionInfo>();
+    source->SetCommandInfo("assigned", L"Assigned over another.");
+    source->RegisterProperty(Named("first"));
+    source->RegisterReturnValue(Named("returnValue"));
+    ArgumentList list;
+    for (const char* name : {"aFirstArgumentNameOnTheHeap", "b", "c", "d", "aFifthArgumentNameOnTheHeap"})
+      list.AddArgument(name);
+    source->RegisterArgList(std::move(list), nullptr);
+    target = *source;
+  }
+  EXPECT_EQ(target.GetScriptName(), "assigned");
+  EXPECT_EQ(target.GetDescription(), L"Assigned over another.");
+  ASSERT_EQ(target.GetProperties().GetAll().size(), 2u);
+  EXPECT_EQ(target.GetProperties().Find("before"), nullptr);
+  ASSERT_NE(target.GetReturnValue(), nullptr);
+  EXPECT_EQ(target.GetReturnValue(), target.GetProperties().Find("returnValue"));
+  ASSERT_EQ(target.GetArgLists().size(), 1u);
+  EXPECT_EQ(NamesOf(target.GetArgLists()[0].names),
+            (std::vector<std::string>{"aFirstArgumentNameOnTheHeap", "b", "c", "d", "aFifthArgumentNameOnTheHeap"}));
+  // What is registered after the assignment lands beside what was assigned.
+  target.RegisterProperty(Named("after"));
+  EXPECT_NE(target.GetProperties().Find("after"), nullptr);
+  EXPECT_EQ(target.GetReturnValue(), target.GetProperties().Find("returnValue"));
 }
 
 TEST(PropertyManager, TheResultByPositionIsWhatASearchByNameFinds) {
