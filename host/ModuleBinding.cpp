@@ -164,7 +164,7 @@ void CallCommand(duk_context* ctx) {
   const ZOLStrongModule::CommandInfo& command = CurrentCommand(ctx, state);
 
   // The last argument's value object, read once: it is a value, never options.
-  std::shared_ptr<WeakValue> lastHeld = argc > 0 ? GetHeldValue(ctx, argc - 1) : nullptr;
+  std::shared_ptr<WeakValue> lastHeld = argc > 0 ? GetHeldValue(ctx, argc - 1, state.values) : nullptr;
   const bool options = argc > 0 && !lastHeld && IsOptionsObject(command, ctx, argc - 1);
   const duk_idx_t positional = options ? argc - 1 : argc;
   // Before any value is converted: a call that no form fits costs nothing, however large its values.

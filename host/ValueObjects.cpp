@@ -116,11 +116,16 @@ void PushValueObject(duk_context* ctx, const std::shared_ptr<WeakValue>& value) 
 
 std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index) {
   if (!duk_is_object(ctx, index)) return nullptr;
+  return GetHeldValue(ctx, index, HeapStateOf(ctx).values);
+}
+
+std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index, ValueRegistry& values) {
+  if (!duk_is_object(ctx, index)) return nullptr;
   engine::Reserve(ctx, 1);
   duk_get_prototype(ctx, index);
   const void* prototype = duk_get_heapptr(ctx, -1);
   duk_pop(ctx);
-  return HeapStateOf(ctx).values.Find(duk_get_heapptr(ctx, index), prototype);
+  return values.Find(duk_get_heapptr(ctx, index), prototype);
 }
 
 void ValueRegistry::Add(const void* object, std::shared_ptr<WeakValue> value, const void* prototype) {

@@ -49,5 +49,7 @@ void PushValueObject(duk_context* ctx, const std::shared_ptr<WeakValue>& value);
 
 /// The value held by the script object at `index` itself, or null when it holds none.
 std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index);
+/// The same, for a caller that has the heap's registry at hand.
+std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index, ValueRegistry& values);
 
 }  // namespace qexhost

@@ -1,6 +1,8 @@
 #include "ZOLCommandsInfra/CommandInvoker.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "ZOLCommandsInfra/CommandOptionsConstructor.h"
 #include "ZOLCommandsInfra/StrongTypeBase.h"
@@ -39,7 +41,7 @@ std::size_t SelectArgListIndex(const ZOLStrongModule::CommandInfo& command, cons
 const ReflectionInfo::RegisteredArgList& SelectArgList(const ZOLStrongModule::CommandInfo& command,
                                                        const ReflectionInfo& info, std::size_t count) {
   const auto& lists = info.GetArgLists();
-  return lists[SelectArgListIndex(command, lists, count, [&info](const std::string& name) {
+  return lists[SelectArgListIndex(command, lists, count, [&info](std::string_view name) {
     const PropertyBase* property = info.GetProperties().Find(name);
     return property && property->GetRequirement() == PropertyBase::Optional;
   })];
@@ -110,7 +112,8 @@ std::shared_ptr<CommandBase> Prepare(const ZOLStrongModule::CommandInfo& command
   for (std::size_t i = 0; i < call.positional.size(); ++i) {
     const PropertyBase* property = properties.Find(list.names[i]);
     if (!property)
-      throw std::logic_error(command.scriptName + ": argument list names unknown \"" + list.names[i] + "\"");
+      throw std::logic_error(command.scriptName + ": argument list names unknown \"" + std::string(list.names[i]) +
+                             "\"");
     if (!call.positional[i] || !property->SetFromWeakValue(call.positional[i])) Refuse(command, *property);
   }
 

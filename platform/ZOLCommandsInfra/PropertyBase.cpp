@@ -13,18 +13,10 @@ PropertyBase::~PropertyBase() = default;
 
 std::shared_ptr<PropertyImplBase> PropertyBase::GetImplsPtr(const PropertyBase& property) { return property.impl_; }
 
-const PropertyImplBase& PropertyBase::Impl() const {
-  if (!impl_) throw std::logic_error("property without implementation");
-  return *impl_;
-}
+void PropertyBase::ThrowWithoutImpl() { throw std::logic_error("property without implementation"); }
 
-const std::string& PropertyBase::GetName() const { return Impl().GetName(); }
 const std::wstring& PropertyBase::GetDescription() const { return Impl().GetDescription(); }
 const std::wstring& PropertyBase::GetDetailedDescription() const { return Impl().GetDetailedDescription(); }
-std::wstring_view PropertyBase::GetDescriptionText() const { return Impl().GetDescriptionText(); }
-std::wstring_view PropertyBase::GetDetailedDescriptionText() const { return Impl().GetDetailedDescriptionText(); }
-PropertyBase::InOutType PropertyBase::GetDirection() const { return Impl().GetDirection(); }
-PropertyBase::ArgRequirement PropertyBase::GetRequirement() const { return Impl().GetRequirement(); }
 
 bool PropertyBase::CanExtract(const std::shared_ptr<const WeakValue>& value) const { return Impl().CanExtract(value); }
 bool PropertyBase::SetFromWeakValue(const std::shared_ptr<const WeakValue>& value) const {

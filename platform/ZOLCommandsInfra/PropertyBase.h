@@ -53,7 +53,9 @@ class TARV_PLATFORM_API PropertyBase {
   explicit PropertyBase(std::shared_ptr<PropertyImplBase> impl);
 
  private:
+  // Inline, with the accessors below: the call path reads names and directions in loops.
   const PropertyImplBase& Impl() const;
+  [[noreturn]] static void ThrowWithoutImpl();
   std::shared_ptr<PropertyImplBase> impl_;
 };
 
@@ -113,3 +115,15 @@ class TARV_PLATFORM_API PropertyImplBase {
   PropertyBase::InOutType direction_;
   PropertyBase::ArgRequirement requirement_;
 };
+
+inline const PropertyImplBase& PropertyBase::Impl() const {
+  if (!impl_) ThrowWithoutImpl();
+  return *impl_;
+}
+inline const std::string& PropertyBase::GetName() const { return Impl().GetName(); }
+inline std::wstring_view PropertyBase::GetDescriptionText() const { return Impl().GetDescriptionText(); }
+inline std::wstring_view PropertyBase::GetDetailedDescriptionText() const {
+  return Impl().GetDetailedDescriptionText();
+}
+inline PropertyBase::InOutType PropertyBase::GetDirection() const { return Impl().GetDirection(); }
+inline PropertyBase::ArgRequirement PropertyBase::GetRequirement() const { return Impl().GetRequirement(); }

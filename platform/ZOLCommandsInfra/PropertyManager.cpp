@@ -1,10 +1,12 @@
 #include "ZOLCommandsInfra/PropertyManager.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 // Room for the arguments and the result of most commands, so that registration rarely grows.
 constexpr std::size_t kInitialCapacity = 4;
+constexpr std::string_view kReturnValueName = "returnValue";
 }  // namespace
 
 PropertyManager::PropertyManager() = default;
@@ -12,13 +14,13 @@ PropertyManager::PropertyManager(ReflectionStorage* storage)
     : properties_(ReflectionStorage::Allocator<PropertyBase>(storage)) {}
 
 const std::string& PropertyManager::GetReturnValueName() {
-  static const std::string name = "returnValue";
+  static const std::string name(kReturnValueName);
   return name;
 }
 
 bool PropertyManager::Prepare(const PropertyBase& property) {
   if (properties_.capacity() == 0) properties_.reserve(kInitialCapacity);
-  return returnValueIndex_ == kNone && property.HasImpl() && property.GetName() == GetReturnValueName();
+  return returnValueIndex_ == kNone && property.HasImpl() && property.GetName() == kReturnValueName;
 }
 
 void PropertyManager::Add(const PropertyBase& property) {
@@ -33,7 +35,7 @@ void PropertyManager::Add(PropertyBase&& property) {
   if (isResult) returnValueIndex_ = properties_.size() - 1;
 }
 
-const PropertyBase* PropertyManager::Find(const std::string& name) const {
+const PropertyBase* PropertyManager::Find(std::string_view name) const {
   for (const auto& property : properties_)
     if (property.GetName() == name) return &property;
   return nullptr;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ZOLCommandsInfra/PropertyBase.h"
@@ -26,7 +27,7 @@ class TARV_PLATFORM_API PropertyManager {
   void Add(PropertyBase&& property);
 
   /// The property of that name, or null.
-  const PropertyBase* Find(const std::string& name) const;
+  const PropertyBase* Find(std::string_view name) const;
   /// The first property named "returnValue", or null; kept by position, not searched.
   const PropertyBase* FindReturnValue() const;
   const Properties& GetAll() const { return properties_; }

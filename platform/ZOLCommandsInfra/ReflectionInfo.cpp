@@ -1,5 +1,6 @@
 #include "ZOLCommandsInfra/ReflectionInfo.h"
 
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -63,28 +64,24 @@ void ReflectionInfo::RegisterReturnValue(const PropertyBase& property) { Registe
 void ReflectionInfo::RegisterReturnValue(PropertyBase&& property) { RegisterProperty(std::move(property)); }
 
 void ReflectionInfo::RegisterArgList(const ArgumentList& list, ConversionFunction conversion) {
-  ArgNames names{NamesAllocator()};
-  names.reserve(list.GetCount());
-  for (std::size_t i = 0; i < list.GetCount(); ++i) names.push_back(list.GetArgument(i));
-  AddArgList(std::move(names), conversion);
+  AddArgList(list, conversion);
 }
 
 void ReflectionInfo::RegisterArgList(ArgumentList&& list, ConversionFunction conversion) {
-  ArgNames names{NamesAllocator()};
-  names.reserve(list.GetCount());
-  for (std::size_t i = 0; i < list.GetCount(); ++i) names.push_back(list.TakeArgument(i));
+  AddArgList(list, conversion);
   list.Clear();
-  AddArgList(std::move(names), conversion);
 }
 
-ReflectionStorage::Allocator<std::string> ReflectionInfo::NamesAllocator() const {
-  return ReflectionStorage::Allocator<std::string>(storage_.get());
-}
-
-void ReflectionInfo::AddArgList(ArgNames&& names, ConversionFunction conversion) {
+void ReflectionInfo::AddArgList(const ArgumentList& list, ConversionFunction conversion) {
+  const std::size_t count = list.GetCount();
+  std::string_view* names = nullptr;
+  if (count > 0) {
+    names = ReflectionStorage::Allocator<std::string_view>(storage_.get()).allocate(count);
+    for (std::size_t i = 0; i < count; ++i) new (names + i) std::string_view(storage_->CopyText(list.GetArgument(i)));
+  }
   // Most commands declare one or two forms.
   if (argLists_.capacity() == 0) argLists_.reserve(2);
-  argLists_.push_back({std::move(names), conversion});
+  argLists_.push_back({ArgNames(names, count), conversion});
 }
 
 const PropertyBase* ReflectionInfo::GetReturnValue() const { return properties_.FindReturnValue(); }

@@ -2,6 +2,7 @@
 /// What a command declares about itself: script name, description, properties (the result
 /// "returnValue" among them, in registration order) and its positional argument lists. The
 /// property implementations and texts live in the command's reflection storage.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,8 +15,24 @@
 class TARV_PLATFORM_API ReflectionInfo {
  public:
   using ConversionFunction = void (*)(CommandBase*);
-  /// The names of one argument list, kept in the reflection storage.
-  using ArgNames = std::vector<std::string, ReflectionStorage::Allocator<std::string>>;
+  /// The names of one argument list, in order; the texts and the list live in the reflection
+  /// storage.
+  class ArgNames {
+   public:
+    using const_iterator = const std::string_view*;
+    ArgNames() = default;
+    ArgNames(const std::string_view* names, std::size_t count) : names_(names), count_(count) {}
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const std::string_view& operator[](std::size_t index) const { return names_[index]; }
+    const std::string_view& back() const { return names_[count_ - 1]; }
+    const_iterator begin() const { return names_; }
+    const_iterator end() const { return names_ + count_; }
+
+   private:
+    const std::string_view* names_ = nullptr;
+    std::size_t count_ = 0;
+  };
   struct RegisteredArgList {
     ArgNames names;
     ConversionFunction conversion = nullptr;
@@ -55,8 +72,8 @@ class TARV_PLATFORM_API ReflectionInfo {
 
  private:
   void CheckUnique(const PropertyBase& property) const;
-  ReflectionStorage::Allocator<std::string> NamesAllocator() const;
-  void AddArgList(ArgNames&& names, ConversionFunction conversion);
+  /// Copies the names of `list` into the storage and appends them as one form.
+  void AddArgList(const ArgumentList& list, ConversionFunction conversion);
 
   std::shared_ptr<ReflectionStorage> storage_;
   std::string scriptName_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "ZOLCommands/Color24Type.h"
@@ -219,6 +220,29 @@ TEST(EnumInfo, KeepsItsEntriesInInsertionOrder) {
   EXPECT_EQ(table.AddValue("Text", 5), 1);
   std::vector<EnumInfo::Entry> entries(table.Begin(), table.End());
   EXPECT_EQ(entries, (std::vector<EnumInfo::Entry>{{"Unknown", 0}, {"Text", 5}}));
+}
+
+// Tables of every length around the room kept in the table itself, reserved or not, read
+// after a copy and a move, with names long enough to live on the heap.
+TEST(EnumInfo, KeepsOrderAndPositionsAtEveryLength) {
+  for (const std::size_t reserved : {0u, 3u, 6u, 20u}) {
+    for (std::size_t count = 0; count <= 10; ++count) {
+      SCOPED_TRACE(testing::Message() << "reserved " << reserved << ", count " << count);
+      EnumInfo table;
+      table.Reserve(reserved);
+      std::vector<EnumInfo::Entry> expected;
+      for (std::size_t i = 0; i < count; ++i) {
+        expected.emplace_back("anOptionValueNameOnTheHeap" + std::to_string(i), static_cast<int>(10 * i));
+        EXPECT_EQ(table.AddValue(expected.back().first, expected.back().second), static_cast<int>(i));
+      }
+      const EnumInfo copy = table;
+      const EnumInfo moved = std::move(table);
+      for (const EnumInfo* read : {&copy, &moved}) {
+        EXPECT_EQ(read->Size(), count);
+        EXPECT_EQ(std::vector<EnumInfo::Entry>(read->Begin(), read->End()), expected);
+      }
+    }
+  }
 }
 
 int reports = 0;
