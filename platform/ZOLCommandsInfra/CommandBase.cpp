@@ -41,7 +41,7 @@ std::shared_ptr<WeakValue> CommandBase::GetWeakReturnValue() const {
 }
 
 void CommandBase::RegisterCommandInfo(std::string_view scriptName, std::wstring_view description) {
-  reflectionInfo_.SetCommandInfo(scriptName, description);
+  reflectionInfo_.ReferCommandInfo(scriptName, description);
 }
 
 void CommandBase::RegisterArgList(ArgumentList& list, ConversionFunction conversion) {

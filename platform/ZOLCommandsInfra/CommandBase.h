@@ -40,7 +40,8 @@ class TARV_PLATFORM_API CommandBase {
   std::uint64_t SizeOf() const { return SizeOfImpl(); }
 
  protected:
-  /// The texts are copied; any text that converts to a view will do.
+  /// The script name is copied; the description is referred to and must outlive the command
+  /// (a command passes the literal of its declaration).
   void RegisterCommandInfo(std::string_view scriptName, std::wstring_view description);
   /// Copies the names of `list`, which stays as it is.
   void RegisterArgList(ArgumentList& list, ConversionFunction conversion);

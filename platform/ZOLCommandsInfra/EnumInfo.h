@@ -2,11 +2,9 @@
 /// An ordered table of (name, value) pairs that shows and parses an enumerated option. Tables
 /// are built anew for each use, and most are small: the first few entries live in the table
 /// itself, and only a longer table moves them to the heap.
-#include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "ZOLCommandsInfra/ZOLCommandsNamespace.h"
 
@@ -15,20 +13,34 @@ class TARV_PLATFORM_API EnumInfo {
   using Entry = std::pair<std::string, int>;
   using const_iterator = const Entry*;
 
+  EnumInfo() noexcept;
+  EnumInfo(const EnumInfo& other);
+  EnumInfo(EnumInfo&& other) noexcept;
+  EnumInfo& operator=(const EnumInfo& other);
+  EnumInfo& operator=(EnumInfo&& other) noexcept;
+  ~EnumInfo();
+
   /// Appends an entry; returns its position.
   int AddValue(const std::string& name, int value);
   /// Makes room for `count` entries in all, so that adding them allocates at most once.
   void Reserve(std::size_t count);
-  const_iterator Begin() const { return onHeap_ ? heap_.data() : first_.data(); }
-  const_iterator End() const { return Begin() + Size(); }
-  std::size_t Size() const { return onHeap_ ? heap_.size() : count_; }
+  const_iterator Begin() const { return entries_; }
+  const_iterator End() const { return entries_ + size_; }
+  std::size_t Size() const { return size_; }
 
  private:
   static constexpr std::size_t kInline = 4;
-  void MoveToHeap(std::size_t room);
+  Entry* Inline() { return reinterpret_cast<Entry*>(inline_); }
+  bool IsInline() const { return entries_ == reinterpret_cast<const Entry*>(inline_); }
+  /// Moves the entries to a heap block of `capacity` entries.
+  void Grow(std::size_t capacity);
+  /// Destroys the entries and frees a heap block; the table is empty and inline afterwards.
+  void Clear() noexcept;
+  /// Takes the entries of `other`, which is left empty; this table is empty on entry.
+  void Take(EnumInfo& other) noexcept;
 
-  std::array<Entry, kInline> first_;
-  std::size_t count_ = 0;  // the entries in first_ while not on the heap
-  std::vector<Entry> heap_;
-  bool onHeap_ = false;
+  Entry* entries_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = kInline;
+  alignas(Entry) unsigned char inline_[kInline * sizeof(Entry)];
 };

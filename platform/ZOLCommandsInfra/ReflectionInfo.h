@@ -44,7 +44,11 @@ class TARV_PLATFORM_API ReflectionInfo {
   ReflectionInfo(const ReflectionInfo&);
   ReflectionInfo& operator=(const ReflectionInfo&);
 
+  /// Copies both texts.
   void SetCommandInfo(std::string_view scriptName, std::wstring_view description);
+  /// Copies the script name and refers to the description, which must outlive this
+  /// information and its copies.
+  void ReferCommandInfo(std::string_view scriptName, std::wstring_view description);
   const std::string& GetScriptName() const { return scriptName_; }
   /// The description as a string, made on first request (a command serves one thread).
   const std::wstring& GetDescription() const;

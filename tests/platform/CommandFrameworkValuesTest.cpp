@@ -236,8 +236,17 @@ TEST(EnumInfo, KeepsOrderAndPositionsAtEveryLength) {
         EXPECT_EQ(table.AddValue(expected.back().first, expected.back().second), static_cast<int>(i));
       }
       const EnumInfo copy = table;
+      // Assigned over tables that hold entries of their own, inline and on the heap.
+      EnumInfo assigned;
+      for (int i = 0; i < 2; ++i) assigned.AddValue("anEarlierEntryOnTheHeap", i);
+      assigned = copy;
+      EnumInfo moveAssigned;
+      for (int i = 0; i < 7; ++i) moveAssigned.AddValue("anEarlierEntryOnTheHeap", i);
+      EnumInfo source = copy;
+      moveAssigned = std::move(source);
+      EXPECT_EQ(source.Size(), 0u);  // NOLINT(bugprone-use-after-move): the moved-from table is the test
       const EnumInfo moved = std::move(table);
-      for (const EnumInfo* read : {&copy, &moved}) {
+      for (const EnumInfo* read : std::initializer_list<const EnumInfo*>{&copy, &moved, &assigned, &moveAssigned}) {
         EXPECT_EQ(read->Size(), count);
         EXPECT_EQ(std::vector<EnumInfo::Entry>(read->Begin(), read->End()), expected);
       }
