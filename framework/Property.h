@@ -12,6 +12,7 @@
 #include "ZOLCommandsInfra/CommandBase.h"
 #include "ZOLCommandsInfra/PropertyBase.h"
 #include "ZOLCommandsInfra/ReflectionStorage.h"
+#include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLCommandsInfra/WeakValue.h"
 #include "framework/StrongTypeOptionsProperty.h"
 
@@ -105,6 +106,15 @@ class PropertyImpl : public PropertyImplBase {
       return;
     }
     out = TypeT::CreateWeakValue(takeFunction_(command_));
+  }
+  /// The text of a wide-text property, moved out as TakeWeakValue moves it into a value.
+  bool TakeWideText(std::wstring& out) override {
+    if constexpr (std::is_same_v<T, std::wstring> && std::is_same_v<TypeT, ZOLCommandsNamespace::WStringType>) {
+      out = takeFunction_ ? takeFunction_(command_) : Get();
+      return true;
+    } else {
+      return PropertyImplBase::TakeWideText(out);
+    }
   }
   void SetTakeFunction(TakeFunction take) { takeFunction_ = take; }
 

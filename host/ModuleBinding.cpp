@@ -187,7 +187,14 @@ void CallCommand(duk_context* ctx) {
   }
   if (options) ReadOptions(ctx, positional, command.scriptName, call);
 
-  ReturnScriptValue(ctx, CommandInvoker::Invoke(command, call));
+  // A text result is moved out of the command straight into the engine's text.
+  std::wstring text;
+  const std::shared_ptr<WeakValue> value = CommandInvoker::InvokeReadingText(command, call, text);
+  if (value) {
+    ReturnScriptValue(ctx, value);
+  } else {
+    engine::ReturnWideText(ctx, text);
+  }
 }
 
 }  // namespace

@@ -127,15 +127,37 @@ std::shared_ptr<CommandBase> Prepare(const ZOLStrongModule::CommandInfo& command
   return target;
 }
 
-std::shared_ptr<WeakValue> Invoke(const ZOLStrongModule::CommandInfo& command, const CommandCall& call) {
+namespace {
+
+// Prepares and runs the command, which goes with the call: its result may move out of it.
+template <class ReadResult>
+std::shared_ptr<WeakValue> RunAndRead(const ZOLStrongModule::CommandInfo& command, const CommandCall& call,
+                                      ReadResult read) {
   std::shared_ptr<CommandBase> target = Prepare(command, call);
   target->Run();
   const PropertyBase* property = target->GetReflectionInfo().GetReturnValue();
   if (!property) throw std::invalid_argument("no property \"" + PropertyManager::GetReturnValueName() + "\"");
-  // The command goes with this call: its result may move out of it.
+  return read(*property);
+}
+
+std::shared_ptr<WeakValue> TakeValue(const PropertyBase& property) {
   std::shared_ptr<WeakValue> result;
-  property->TakeWeakValue(result);
+  property.TakeWeakValue(result);
   return result ? result : WeakValue::CreateNullWeakValue();
+}
+
+}  // namespace
+
+std::shared_ptr<WeakValue> Invoke(const ZOLStrongModule::CommandInfo& command, const CommandCall& call) {
+  return RunAndRead(command, call, &TakeValue);
+}
+
+std::shared_ptr<WeakValue> InvokeReadingText(const ZOLStrongModule::CommandInfo& command, const CommandCall& call,
+                                             std::wstring& text) {
+  return RunAndRead(command, call, [&text](const PropertyBase& property) -> std::shared_ptr<WeakValue> {
+    if (property.TakeWideText(text)) return nullptr;
+    return TakeValue(property);
+  });
 }
 
 std::shared_ptr<WeakValue> Invoke(const ZOLStrongModule& root, const std::string& modulePath,

@@ -40,6 +40,11 @@ TARV_PLATFORM_API std::shared_ptr<CommandBase> Prepare(const ZOLStrongModule::Co
 /// pass through unchanged.
 TARV_PLATFORM_API std::shared_ptr<WeakValue> Invoke(const ZOLStrongModule::CommandInfo& command,
                                                     const CommandCall& call);
+/// Invoke for a caller that reads a text result itself: a result of the wide-text type is moved
+/// into `text` and the value returned is null; a result of any other type comes back as Invoke
+/// gives it, `text` as it was.
+TARV_PLATFORM_API std::shared_ptr<WeakValue> InvokeReadingText(const ZOLStrongModule::CommandInfo& command,
+                                                               const CommandCall& call, std::wstring& text);
 TARV_PLATFORM_API std::shared_ptr<WeakValue> Invoke(const ZOLStrongModule& root, const std::string& modulePath,
                                                     const std::string& scriptName, const CommandCall& call);
 

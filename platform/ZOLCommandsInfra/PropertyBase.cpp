@@ -28,6 +28,10 @@ void PropertyBase::TakeWeakValue(std::shared_ptr<WeakValue>& out) const {
   Impl();
   impl_->TakeWeakValue(out);
 }
+bool PropertyBase::TakeWideText(std::wstring& out) const {
+  Impl();
+  return impl_->TakeWideText(out);
+}
 const ZOLCommandsNamespace::StrongTypeBase& PropertyBase::GetStrongType() const { return Impl().GetStrongType(); }
 bool PropertyBase::IsESPrimitive() const { return Impl().IsESPrimitive(); }
 ZOLGenericFunction PropertyBase::GetESGetFunction() const { return Impl().GetESGetFunction(); }
@@ -60,6 +64,8 @@ PropertyImplBase::PropertyImplBase(const StoredTexts& texts, PropertyBase::InOut
       requirement_(requirement) {}
 
 PropertyImplBase::~PropertyImplBase() = default;
+
+bool PropertyImplBase::TakeWideText(std::wstring&) { return false; }
 
 const std::wstring& PropertyImplBase::Materialized(std::size_t index) const {
   if (!descriptions_)

@@ -136,4 +136,38 @@ TEST_F(InvokerFixture, TakesTheResultOutOfItsMemberOrThroughTheCommandsOwnGetter
   sample::Thrower::kind = sample::Thrower::None;
 }
 
+// The host's reading of text results: a wide-text result moves out as text and no value is
+// made; any other result comes back as a value and leaves the text as it was; a result read
+// through a getter of the class's own is read through it, failures included.
+TEST_F(InvokerFixture, ReadingTextTakesTextResultsAndLeavesOthersAsValues) {
+  const auto& echo = CommandInvoker::FindCommand(CommandInvoker::FindModule(*root, "Root"), "echo");
+  std::wstring text = L"before";
+  const std::wstring longText(40, L'y');
+  EXPECT_EQ(CommandInvoker::InvokeReadingText(
+                echo, {{WStringType::CreateWeakValue(longText), IntType::CreateWeakValue(2)}, {}}, text),
+            nullptr);
+  EXPECT_EQ(text, longText + longText);
+
+  const auto& flag = CommandInvoker::FindCommand(CommandInvoker::FindModule(*root, "Root.Child"), "flag");
+  text = L"before";
+  const std::shared_ptr<WeakValue> value = CommandInvoker::InvokeReadingText(flag, {}, text);
+  bool flagValue = false;
+  ASSERT_TRUE(value && BoolType::Extract(*value, flagValue));
+  EXPECT_TRUE(flagValue);
+  EXPECT_EQ(text, L"before");
+
+  std::shared_ptr<CommandBase> thrower(sample::Thrower::CreateCommandObject());
+  sample::Thrower::kind = sample::Thrower::Runtime;
+  sample::Thrower::message = "read through the getter";
+  std::wstring out = L"as it was";
+  try {
+    thrower->GetReflectionInfo().GetReturnValue()->TakeWideText(out);
+    ADD_FAILURE() << "the getter was not called";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "read through the getter");
+  }
+  sample::Thrower::kind = sample::Thrower::None;
+  EXPECT_EQ(out, L"as it was");
+}
+
 }  // namespace
