@@ -111,6 +111,20 @@ static_assert(Tarv::Qex::detail::HasResultTake<sample::Flag>::value);
 static_assert(Tarv::Qex::detail::HasResultTake<sample::Echo>::value);
 static_assert(!Tarv::Qex::detail::HasResultTake<sample::Thrower>::value);
 
+// Reads the result of a command whose getter throws: the getter's exception must come out.
+void ExpectReadThroughTheGetter(const std::function<void(const PropertyBase&)>& read) {
+  std::shared_ptr<CommandBase> thrower(sample::Thrower::CreateCommandObject());
+  sample::Thrower::kind = sample::Thrower::Runtime;
+  sample::Thrower::message = "read through the getter";
+  try {
+    read(*thrower->GetReflectionInfo().GetReturnValue());
+    ADD_FAILURE() << "the getter was not called";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "read through the getter");
+  }
+  sample::Thrower::kind = sample::Thrower::None;
+}
+
 TEST_F(InvokerFixture, TakesTheResultOutOfItsMemberOrThroughTheCommandsOwnGetter) {
   EXPECT_EQ(Echo({{WStringType::CreateWeakValue(std::wstring(40, L'x')), IntType::CreateWeakValue(2)}, {}}),
             std::wstring(80, L'x'));
@@ -123,17 +137,8 @@ TEST_F(InvokerFixture, TakesTheResultOutOfItsMemberOrThroughTheCommandsOwnGetter
   ASSERT_TRUE(taken && BoolType::Extract(*taken, value));
   EXPECT_TRUE(value);
 
-  std::shared_ptr<CommandBase> thrower(sample::Thrower::CreateCommandObject());
-  sample::Thrower::kind = sample::Thrower::Runtime;
-  sample::Thrower::message = "read through the getter";
   std::shared_ptr<WeakValue> out;
-  try {
-    thrower->GetReflectionInfo().GetReturnValue()->TakeWeakValue(out);
-    ADD_FAILURE() << "the getter was not called";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "read through the getter");
-  }
-  sample::Thrower::kind = sample::Thrower::None;
+  ExpectReadThroughTheGetter([&out](const PropertyBase& result) { result.TakeWeakValue(out); });
 }
 
 // The host's reading of text results: a wide-text result moves out as text and no value is
@@ -156,17 +161,8 @@ TEST_F(InvokerFixture, ReadingTextTakesTextResultsAndLeavesOthersAsValues) {
   EXPECT_TRUE(flagValue);
   EXPECT_EQ(text, L"before");
 
-  std::shared_ptr<CommandBase> thrower(sample::Thrower::CreateCommandObject());
-  sample::Thrower::kind = sample::Thrower::Runtime;
-  sample::Thrower::message = "read through the getter";
   std::wstring out = L"as it was";
-  try {
-    thrower->GetReflectionInfo().GetReturnValue()->TakeWideText(out);
-    ADD_FAILURE() << "the getter was not called";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "read through the getter");
-  }
-  sample::Thrower::kind = sample::Thrower::None;
+  ExpectReadThroughTheGetter([&out](const PropertyBase& result) { result.TakeWideText(out); });
   EXPECT_EQ(out, L"as it was");
 }
 
