@@ -8,11 +8,12 @@
 // to load in well under a second in a release build.
 //
 // Beside each load, its floor: the same file read whole and parsed by a plain
-// nlohmann::json::parse, the tree destroyed. One load and one parse of each size run once more
-// under a heap counter for the most bytes live at once ("peak_bytes") and, for the load, the
+// nlohmann::json::parse, the tree destroyed; on their own and in turn within each iteration. One load and one parse of
+// each size run once more under a heap counter for the most bytes live at once ("peak_bytes") and, for the load, the
 // bytes that the loaded structure keeps ("structure_bytes").
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -145,6 +146,41 @@ void PlainParse(benchmark::State& state) {
   state.SetComplexityN(instances);
 }
 
+// A load and its floor in turn within each iteration, each timed on its own, so that both meet
+// the machine in the same state (on a shared machine either one alone moves by a quarter from
+// one run to the next). Reports nanoseconds per load and per parse, and their ratio.
+void LoadBesideParse(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int instances = static_cast<int>(state.range(0));
+  const std::filesystem::path& path = g_files.Get(instances);
+  const std::wstring file = path.wstring();
+  Clock::duration parseTime{};
+  Clock::duration loadTime{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    {
+      nlohmann::json tree = nlohmann::json::parse(ReadWhole(path));
+      benchmark::DoNotOptimize(tree.size());
+    }
+    const auto middle = Clock::now();
+    std::wstring error;
+    const bool loaded = VizBridgeZolQex::ReadProductStructureFile(file, error) != nullptr;
+    const auto end = Clock::now();
+    if (!loaded) {
+      state.SkipWithError("the generated document did not load");
+      return;
+    }
+    parseTime += middle - start;
+    loadTime += end - middle;
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  const double parseNs = static_cast<double>(std::chrono::nanoseconds(parseTime).count()) / iterations;
+  const double loadNs = static_cast<double>(std::chrono::nanoseconds(loadTime).count()) / iterations;
+  state.counters["parse_ns"] = parseNs;
+  state.counters["load_ns"] = loadNs;
+  state.counters["ratio"] = loadNs / parseNs;
+}
+
 BENCHMARK(LoadDocument)
     ->Arg(10000)
     ->Arg(100000)
@@ -152,6 +188,7 @@ BENCHMARK(LoadDocument)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(PlainParse)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(LoadBesideParse)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
