@@ -81,7 +81,7 @@ std::string Table(const std::vector<Setter>& setters) {
       if (setter.table == first.table) commands += (commands.empty() ? "`" : ", `") + setter.command + "`";
     const EnumInfo table = first.table();
     std::string names;
-    for (auto entry = table.Begin(); entry != table.End(); ++entry)
+    for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry)
       names += (names.empty() ? "`" : ", `") + entry->first + "`";
     out.append("| ").append(first.option).append(" | ").append(commands).append(" | ").append(names);
     out.append(" | `").append(TarvCore::ToUtf8(Tarv::Qex::FirstEnumName(table))).append("` |\n");

@@ -96,7 +96,8 @@ struct EnumOptionListRow {
   using ValueType = ZOLCommandsNamespace::VectorOfWStringType;
   static void Read(std::vector<std::wstring>& result) {
     const EnumInfo table = Option::kTable();
-    for (auto entry = table.Begin(); entry != table.End(); ++entry) result.push_back(WidenBytes(entry->first));
+    for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry)
+      result.push_back(WidenBytes(entry->first));
   }
 };
 

@@ -56,7 +56,7 @@ EnumInfo MakeExportVersionXDWKEnumInfo() {
 }
 
 std::wstring EnumValueToName(const EnumInfo& table, int value) {
-  for (auto entry = table.Begin(); entry != table.End(); ++entry)
+  for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry)
     if (entry->second == value) return WidenBytes(entry->first);
   throw MessageException("New version, command needs to be updated");
 }
@@ -64,14 +64,14 @@ std::wstring EnumValueToName(const EnumInfo& table, int value) {
 std::optional<int> FindEnumValue(const EnumInfo& table, const std::wstring& name) {
   const std::string narrowed = NarrowLowByte(name);
   // Compared as zero-terminated texts: a zero byte ends either name.
-  for (auto entry = table.Begin(); entry != table.End(); ++entry)
+  for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry)
     if (std::strcmp(entry->first.c_str(), narrowed.c_str()) == 0) return entry->second;
   return std::nullopt;
 }
 
 void RefuseEnumName(const EnumInfo& table, const char* headText) {
   std::string message = headText;
-  for (auto entry = table.Begin(); entry != table.End(); ++entry) message += entry->first + "\n";
+  for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry) message += entry->first + "\n";
   message += "(empty)";
   throw MessageException(message);
 }

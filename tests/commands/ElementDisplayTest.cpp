@@ -207,7 +207,7 @@ TEST_F(ElementDisplay, ActivationFailuresInTheirOrder) {
        Expected(Failure::Runtime, "Input not a VizElement."), false},
       {"element of a replaced structure",
        [](ElementDisplay& t) {
-         const VizElementHolder old = t.PMI(t.e.front);
+         VizElementHolder old = t.PMI(t.e.front);
          Elements other;
          t.session->Replace(MakeStructure(other));
          return old;
@@ -381,7 +381,7 @@ TEST_F(ElementDisplay, GeometryHiddenFailuresInTheirOrder) {
        Expected(Failure::Plain, "No Input Elements")},
       {"no product structure, an element",
        [](ElementDisplay& t) {
-         const VizElementHolder mesh(t.e.mesh, nullptr);  // keeps its structure alive
+         VizElementHolder mesh(t.e.mesh, nullptr);  // keeps its structure alive
          t.ReopenWith(QexContentKind::WithoutProductStructure);
          return mesh;
        },
@@ -391,7 +391,7 @@ TEST_F(ElementDisplay, GeometryHiddenFailuresInTheirOrder) {
        Expected(Failure::Plain, "No Input Elements")},
       {"element of a replaced structure",
        [](ElementDisplay& t) {
-         const VizElementHolder old = t.Viz(t.e.mesh);
+         VizElementHolder old = t.Viz(t.e.mesh);
          Elements other;
          t.session->Replace(MakeStructure(other));
          return old;

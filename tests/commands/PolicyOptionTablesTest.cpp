@@ -14,7 +14,7 @@ using namespace Tarv::Qex;
 
 std::vector<std::string> Names(const EnumInfo& table) {
   std::vector<std::string> names;
-  for (auto entry = table.Begin(); entry != table.End(); ++entry) names.push_back(entry->first);
+  for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry) names.push_back(entry->first);
   return names;
 }
 
@@ -51,7 +51,8 @@ TEST(OptionTables, ValuesRunFromZeroInInsertionOrder) {
         &MakeExportVersionVorelV5EnumInfo, &MakeExportVersionParasolidEnumInfo, &MakeExportVersionXDWKEnumInfo}) {
     const EnumInfo table = build();
     int expected = 0;
-    for (auto entry = table.Begin(); entry != table.End(); ++entry) EXPECT_EQ(entry->second, expected++);
+    for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry)
+      EXPECT_EQ(entry->second, expected++);
   }
   EXPECT_EQ(Names(MakeExportSaveModeSTLEnumInfo()), (std::vector<std::string>{"Unknown", "Text", "BinaryLE"}));
   EXPECT_EQ(MakeLengthUnitEnumInfo().Size(), 14u);

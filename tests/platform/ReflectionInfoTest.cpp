@@ -106,7 +106,9 @@ TEST(ArgumentList, KeepsItsNamesInOrderThroughCopiesMovesAndTakes) {
     EXPECT_EQ(assigned.GetArguments(), names);
 
     ArgumentList moved = std::move(copy);
-    EXPECT_EQ(copy.GetCount(), 0u);  // NOLINT(bugprone-use-after-move): the moved-from list is the test
+    // The moved-from list is the test.
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_EQ(copy.GetCount(), 0u);
     EXPECT_EQ(moved.GetArguments(), names);
     EXPECT_EQ(moved.TakeArguments(), names);
     EXPECT_EQ(moved.GetCount(), 0u);
