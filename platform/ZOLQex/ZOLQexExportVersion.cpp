@@ -23,23 +23,6 @@ ZOLQexVersionTable MakeTable(std::vector<ZOLQexVersionTable::Row> releases) {
   return table;
 }
 
-const ZOLQexVersionTable& OrloTable() {
-  static const ZOLQexVersionTable table = MakeTable({ZOLQEX_ORLO_RELEASES(ZOLQEX_TABLE_ROW)});
-  return table;
-}
-const ZOLQexVersionTable& VorelV5Table() {
-  static const ZOLQexVersionTable table = MakeTable({ZOLQEX_VORELV5_RELEASES(ZOLQEX_TABLE_ROW)});
-  return table;
-}
-const ZOLQexVersionTable& ParasolidTable() {
-  static const ZOLQexVersionTable table = MakeTable({ZOLQEX_PARASOLID_RELEASES(ZOLQEX_TABLE_ROW)});
-  return table;
-}
-const ZOLQexVersionTable& XDWKTable() {
-  static const ZOLQexVersionTable table = MakeTable({ZOLQEX_XDWK_RELEASES(ZOLQEX_TABLE_ROW)});
-  return table;
-}
-
 bool InTable(const ZOLQexVersionTable& table, int value) {
   return value >= 0 && static_cast<std::size_t>(value) < table.rows.size();
 }
@@ -61,13 +44,20 @@ ZOLQexWString ZOLQexExportVersion::GetVersionName() const {
 
 int ZOLQexExportVersion::GetValue() const { return m_value; }
 
-#define ZOLQEX_DEFINE_VERSION_CLASS(Format)                                                       \
+// A format's table, made once from its release list, and its class over it.
+#define ZOLQEX_DEFINE_VERSION_CLASS(Format, RELEASES)                                             \
+  namespace {                                                                                     \
+  const ZOLQexVersionTable& Format##Table() {                                                     \
+    static const ZOLQexVersionTable table = MakeTable({RELEASES(ZOLQEX_TABLE_ROW)});              \
+    return table;                                                                                 \
+  }                                                                                               \
+  }                                                                                               \
   ZOLQexExportVersion##Format::ZOLQexExportVersion##Format(ZOLQexExportVersionType##Format value) \
       : ZOLQexExportVersion(Format##Table(), static_cast<int>(value)) {}                          \
   ZOLQexExportVersion##Format::~ZOLQexExportVersion##Format() = default;                          \
   int ZOLQexExportVersion##Format::GetVersionCount() { return static_cast<int>(Format##Table().rows.size()); }
 
-ZOLQEX_DEFINE_VERSION_CLASS(Orlo)
-ZOLQEX_DEFINE_VERSION_CLASS(VorelV5)
-ZOLQEX_DEFINE_VERSION_CLASS(Parasolid)
-ZOLQEX_DEFINE_VERSION_CLASS(XDWK)
+ZOLQEX_DEFINE_VERSION_CLASS(Orlo, ZOLQEX_ORLO_RELEASES)
+ZOLQEX_DEFINE_VERSION_CLASS(VorelV5, ZOLQEX_VORELV5_RELEASES)
+ZOLQEX_DEFINE_VERSION_CLASS(Parasolid, ZOLQEX_PARASOLID_RELEASES)
+ZOLQEX_DEFINE_VERSION_CLASS(XDWK, ZOLQEX_XDWK_RELEASES)
