@@ -11,14 +11,13 @@
 #include "ZOLCommandsInfra/ReflectionInfo.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "framework/Property.h"
+#include "support/ArgNames.h"
 
 namespace {
 
+using support::NamesOf;
 using ZOLCommandsNamespace::IntType;
 using IntProperty = Property<int, IntType>;
-
-/// The names of a registered argument list, to compare with a plain list.
-std::vector<std::string> NamesOf(const ReflectionInfo::ArgNames& names) { return {names.begin(), names.end()}; }
 
 // Accessors that no test calls: the tests here read names and positions only.
 void SetNothing(CommandBase*, const int&) {}
