@@ -100,17 +100,11 @@ class PropertyImpl : public PropertyImplBase {
   void GetWeakValue(std::shared_ptr<WeakValue>& out) const override { out = TypeT::CreateWeakValue(Get()); }
 
   /// The member's value moved into the new value, when the command said how to move it out.
-  void TakeWeakValue(std::shared_ptr<WeakValue>& out) override {
-    if (!takeFunction_) {
-      GetWeakValue(out);
-      return;
-    }
-    out = TypeT::CreateWeakValue(takeFunction_(command_));
-  }
+  void TakeWeakValue(std::shared_ptr<WeakValue>& out) override { out = TypeT::CreateWeakValue(TakeValue()); }
   /// The text of a wide-text property, moved out as TakeWeakValue moves it into a value.
   bool TakeWideText(std::wstring& out) override {
     if constexpr (std::is_same_v<T, std::wstring> && std::is_same_v<TypeT, ZOLCommandsNamespace::WStringType>) {
-      out = takeFunction_ ? takeFunction_(command_) : Get();
+      out = TakeValue();
       return true;
     } else {
       return PropertyImplBase::TakeWideText(out);
@@ -132,6 +126,8 @@ class PropertyImpl : public PropertyImplBase {
   }
 
  private:
+  /// The member's value, moved out when the command said how, read through the getter otherwise.
+  T TakeValue() { return takeFunction_ ? takeFunction_(command_) : Get(); }
   void BindES(PrimitiveSetESFunction setES, PrimitiveGetESFunction getES) {
     setESFunction_ = reinterpret_cast<ZOLGenericFunction>(setES);
     getESFunction_ = reinterpret_cast<ZOLGenericFunction>(getES);

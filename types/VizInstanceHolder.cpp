@@ -1,7 +1,5 @@
 #include "types/VizInstanceHolder.h"
 
-#include <utility>
-
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "types/StructureShare.h"
@@ -14,31 +12,11 @@ VizInstanceHolder::VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry,
                                      VizBridgeZolQex::VizProductStructure* structure)
     : productStructure(structure), entry(psEntry), keepAlive(ShareStructuresOf(psEntry, structure)) {}
 
-VizInstanceHolder::VizInstanceHolder(const VizInstanceHolder& other)
-    : productStructure(other.productStructure), entry(other.entry), path(other.path), keepAlive(other.keepAlive) {}
-
-VizInstanceHolder& VizInstanceHolder::operator=(const VizInstanceHolder& other) {
-  if (this == &other) return *this;
-  productStructure = other.productStructure;
-  entry = other.entry;
-  path = other.path;
-  keepAlive = other.keepAlive;
-  return *this;
-}
-
-VizInstanceHolder::VizInstanceHolder(VizInstanceHolder&& other) noexcept
-    : productStructure(other.productStructure),
-      entry(other.entry),
-      path(std::move(other.path)),
-      keepAlive(std::move(other.keepAlive)) {}
-
-VizInstanceHolder& VizInstanceHolder::operator=(VizInstanceHolder&& other) noexcept {
-  productStructure = other.productStructure;
-  entry = other.entry;
-  path = std::move(other.path);
-  keepAlive = std::move(other.keepAlive);
-  return *this;
-}
+// Out of line, so that the exported class exports them.
+VizInstanceHolder::VizInstanceHolder(const VizInstanceHolder& other) = default;
+VizInstanceHolder& VizInstanceHolder::operator=(const VizInstanceHolder& other) = default;
+VizInstanceHolder::VizInstanceHolder(VizInstanceHolder&& other) noexcept = default;
+VizInstanceHolder& VizInstanceHolder::operator=(VizInstanceHolder&& other) noexcept = default;
 
 VizInstanceHolder::~VizInstanceHolder() {
   productStructure = nullptr;

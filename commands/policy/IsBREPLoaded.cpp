@@ -10,14 +10,9 @@ CommandBase* IsBREPLoaded::CreateCommandObject() { return new IsBREPLoaded(); }
 
 IsBREPLoaded::IsBREPLoaded() { RegisterReflectionInfo(); }
 
-IsBREPLoaded::IsBREPLoaded(const IsBREPLoaded& other) : QEXCommandBase(other), returnValue_(other.returnValue_) {}
-
-IsBREPLoaded& IsBREPLoaded::operator=(const IsBREPLoaded& other) {
-  if (this == &other) return *this;
-  QEXCommandBase::operator=(other);
-  returnValue_ = other.returnValue_;
-  return *this;
-}
+// Out of line, so that the exported class exports them.
+IsBREPLoaded::IsBREPLoaded(const IsBREPLoaded& other) = default;
+IsBREPLoaded& IsBREPLoaded::operator=(const IsBREPLoaded& other) = default;
 
 IsBREPLoaded::~IsBREPLoaded() = default;
 

@@ -32,7 +32,9 @@ void AddLengthUnitToEnumInfo(EnumInfo& table, ZOLQexLengthUnitType unit) {
 
 EnumInfo MakeLengthUnitEnumInfo() {
   EnumInfo table;
-  for (int unit = 0; unit <= 13; ++unit) AddLengthUnitToEnumInfo(table, static_cast<ZOLQexLengthUnitType>(unit));
+  table.Reserve(ZOLQexLengthUnit_Angstrom + 1);
+  for (int unit = 0; unit <= ZOLQexLengthUnit_Angstrom; ++unit)
+    AddLengthUnitToEnumInfo(table, static_cast<ZOLQexLengthUnitType>(unit));
   return table;
 }
 

@@ -7,10 +7,8 @@ ArgumentList::~ArgumentList() = default;
 ArgumentList::ArgumentList(const ArgumentList&) = default;
 ArgumentList& ArgumentList::operator=(const ArgumentList&) = default;
 
-ArgumentList::ArgumentList(ArgumentList&& other) noexcept
-    : first_(std::move(other.first_)), rest_(std::move(other.rest_)), count_(other.count_) {
-  other.Clear();
-}
+// Through the assignment, so that both ways of moving take one path.
+ArgumentList::ArgumentList(ArgumentList&& other) noexcept { *this = std::move(other); }
 
 ArgumentList& ArgumentList::operator=(ArgumentList&& other) noexcept {
   if (this != &other) {
@@ -26,7 +24,7 @@ void ArgumentList::Reserve(std::size_t count) {
   if (count > kInline) rest_.reserve(count - kInline);
 }
 
-std::string& ArgumentList::At(std::size_t index) { return index < kInline ? first_[index] : rest_[index - kInline]; }
+std::string& ArgumentList::At(std::size_t index) { return const_cast<std::string&>(GetArgument(index)); }
 
 const std::string& ArgumentList::GetArgument(std::size_t index) const {
   return index < kInline ? first_[index] : rest_[index - kInline];

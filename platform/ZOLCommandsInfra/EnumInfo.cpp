@@ -33,8 +33,14 @@ EnumInfo& EnumInfo::operator=(EnumInfo&& other) noexcept {
 EnumInfo::~EnumInfo() { Clear(); }
 
 int EnumInfo::AddValue(const std::string& name, int value) {
-  if (size_ == capacity_) Grow(2 * capacity_);
-  new (entries_ + size_) Entry(name, value);
+  if (size_ < capacity_) {
+    new (entries_ + size_) Entry(name, value);
+  } else {
+    // Made before growing: `name` may be one of the entries that growing moves away.
+    Entry entry(name, value);
+    Grow(2 * capacity_);
+    new (entries_ + size_) Entry(std::move(entry));
+  }
   return static_cast<int>(size_++);
 }
 

@@ -9,7 +9,8 @@ ReflectionInfo::ReflectionInfo()
       properties_(storage_.get()),
       argLists_(ReflectionStorage::Allocator<RegisteredArgList>(storage_.get())) {}
 
-// The containers of a copy use the storage that it shares with the original.
+// A copy shares the storage, which keeps the texts and implementations that its elements refer
+// to; its containers take their own memory from the heap.
 ReflectionInfo::ReflectionInfo(const ReflectionInfo&) = default;
 
 ReflectionInfo& ReflectionInfo::operator=(const ReflectionInfo& other) {

@@ -25,7 +25,6 @@ class TARV_PLATFORM_API ReflectionInfo {
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     const std::string_view& operator[](std::size_t index) const { return names_[index]; }
-    const std::string_view& back() const { return names_[count_ - 1]; }
     const_iterator begin() const { return names_; }
     const_iterator end() const { return names_ + count_; }
 

@@ -50,12 +50,14 @@ class TARV_PLATFORM_API ReflectionStorage {
   /// information: their buffers are carved from the blocks, and a buffer given back stays
   /// there until the storage goes (containers grown past their first room waste a little of
   /// it). The allocator does not keep the storage alive: a container that uses one must go
-  /// before its storage. One made without a storage uses the heap.
+  /// before its storage. One made without a storage uses the heap. A container copied from
+  /// one over a storage keeps its own allocator, or uses the heap when it is new: the copy may
+  /// outlive the storage.
   template <class T>
   class Allocator {
    public:
     using value_type = T;
-    using propagate_on_container_copy_assignment = std::true_type;
+    using propagate_on_container_copy_assignment = std::false_type;
     using propagate_on_container_move_assignment = std::true_type;
     using propagate_on_container_swap = std::true_type;
 
@@ -63,6 +65,8 @@ class TARV_PLATFORM_API ReflectionStorage {
     explicit Allocator(ReflectionStorage* storage) noexcept : storage_(storage) {}
     template <class U>
     Allocator(const Allocator<U>& other) noexcept : storage_(other.storage_) {}  // NOLINT(google-explicit-constructor)
+
+    Allocator select_on_container_copy_construction() const noexcept { return Allocator(); }
 
     T* allocate(std::size_t count) {
       if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();

@@ -8,6 +8,7 @@
 
 #include "ZOLVizQex/VizModelerServices.h"
 #include "ZOLVizQex/VizPartContainer.h"
+#include "commands/policy/IsBREPLoaded.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
@@ -161,6 +162,25 @@ TEST_F(BrepCommands, TotalsBeyondTheIntRangeAreRefused) {
                 "GetBREPStatistics: the number of bodies, faces, edges or vertices is beyond 2147483647");
     }
   }
+}
+
+// Unlike the other commands, "IsBREPLoaded" may be copied and assigned: both carry the result
+// flag and the naming, and an assigned command's result property still reads its own flag.
+TEST(IsBREPLoadedCopies, CarryTheFlagAndTheNaming) {
+  Tarv::Qex::IsBREPLoaded source;
+  source.SetReturnValue(true);
+  Tarv::Qex::IsBREPLoaded copy(source);
+  Tarv::Qex::IsBREPLoaded assigned;
+  assigned = source;
+  source.SetReturnValue(false);
+  for (const Tarv::Qex::IsBREPLoaded* command : {&copy, &assigned}) {
+    EXPECT_TRUE(command->GetReturnValue());
+    EXPECT_EQ(command->GetReflectionInfo().GetScriptName(), "IsBREPLoaded");
+    EXPECT_EQ(command->GetReflectionInfo().GetDescriptionText(), source.GetReflectionInfo().GetDescriptionText());
+  }
+  std::shared_ptr<WeakValue> result;
+  assigned.GetReflectionInfo().GetReturnValue()->GetWeakValue(result);
+  EXPECT_TRUE(AsFlag(result));
 }
 
 // The services themselves never overflow: a sum they cannot hold leaves the counters as they were.

@@ -19,6 +19,7 @@
 #include "commands/document/PickVizElement.h"
 #include "commands/document/PickVizInstance.h"
 #include "module/CommandFactories.h"
+#include "support/ArgNames.h"
 #include "support/Geometry.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
@@ -32,6 +33,7 @@ namespace {
 
 using support::Expected;
 using support::Failure;
+using support::NamesOf;
 using support::Point3;
 using support::Read;
 using support::Thrown;
@@ -268,11 +270,9 @@ TEST_F(Picks, EachArgumentListCarriesItsConversion) {
   const auto command = Tarv::Qex::CreateCommand<PickVizInstance>();
   const auto& lists = command->GetReflectionInfo().GetArgLists();
   ASSERT_EQ(lists.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(lists[0].names.begin(), lists[0].names.end()),
-            (std::vector<std::string>{"pickRay"}));
+  EXPECT_EQ(NamesOf(lists[0].names), (std::vector<std::string>{"pickRay"}));
   EXPECT_EQ(lists[0].conversion, nullptr);
-  EXPECT_EQ(std::vector<std::string>(lists[1].names.begin(), lists[1].names.end()),
-            (std::vector<std::string>{"point", "direction", "aperture"}));
+  EXPECT_EQ(NamesOf(lists[1].names), (std::vector<std::string>{"point", "direction", "aperture"}));
   EXPECT_EQ(lists[1].conversion, &PickVizElementCommandBase::SetPointDirectionApertureToPickRayOverload);
   EXPECT_TRUE(lists[2].names.empty());
   EXPECT_EQ(lists[2].conversion, &PickVizElementCommandBase::SetNoArgsToPickRayOverload);

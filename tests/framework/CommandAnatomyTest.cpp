@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "support/ArgNames.h"
 #include "support/SampleCommands.h"
 
 namespace {
 
-/// The names of a registered argument list, to compare with a plain list.
-std::vector<std::string> NamesOf(const ReflectionInfo::ArgNames& names) { return {names.begin(), names.end()}; }
+using support::NamesOf;
 
 TEST(CommandAnatomy, ConstructorRegistersCommandInfoPropertiesResultAndArgumentLists) {
   std::unique_ptr<CommandBase> echo(sample::Echo::CreateCommandObject());

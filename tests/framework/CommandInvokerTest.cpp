@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "ZOLCommandsInfra/CommandInvoker.h"
 #include "module/CommandFactories.h"
@@ -141,6 +143,36 @@ TEST_F(InvokerFixture, TakesTheResultOutOfItsMemberOrThroughTheCommandsOwnGetter
   ExpectReadThroughTheGetter([&out](const PropertyBase& result) { result.TakeWeakValue(out); });
 }
 
+// A result taken out of a command that is done with it moves out of its member, which is left
+// empty, whether it is taken as a value or as text; the text is long enough to live on the heap.
+TEST(ResultTake, MovesTheTextOutOfTheMemberInsteadOfCopyingIt) {
+  const std::vector<std::function<std::wstring(const PropertyBase&)>> takes = {
+      [](const PropertyBase& result) {
+        std::shared_ptr<WeakValue> value;
+        result.TakeWeakValue(value);
+        std::wstring text;
+        EXPECT_TRUE(value && WStringType::Extract(*value, text));
+        return text;
+      },
+      [](const PropertyBase& result) {
+        std::wstring text;
+        EXPECT_TRUE(result.TakeWideText(text));
+        return text;
+      },
+  };
+  const std::wstring longText(40, L'x');
+  for (std::size_t i = 0; i < takes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::unique_ptr<CommandBase> command(sample::Echo::CreateCommandObject());
+    auto& echo = static_cast<sample::Echo&>(*command);
+    echo.SetText(longText);
+    echo.SetCount(1);
+    echo.Run();
+    EXPECT_EQ(takes[i](*echo.GetReflectionInfo().GetReturnValue()), longText);
+    EXPECT_TRUE(echo.GetReturnValue().empty());
+  }
+}
+
 // The host's reading of text results: a wide-text result moves out as text and no value is
 // made; any other result comes back as a value and leaves the text as it was; a result read
 // through a getter of the class's own is read through it, failures included.
@@ -164,6 +196,12 @@ TEST_F(InvokerFixture, ReadingTextTakesTextResultsAndLeavesOthersAsValues) {
   std::wstring out = L"as it was";
   ExpectReadThroughTheGetter([&out](const PropertyBase& result) { result.TakeWideText(out); });
   EXPECT_EQ(out, L"as it was");
+
+  // A getter that succeeds gives its text.
+  std::shared_ptr<CommandBase> thrower(sample::Thrower::CreateCommandObject());
+  ASSERT_EQ(sample::Thrower::kind, sample::Thrower::None);
+  EXPECT_TRUE(thrower->GetReflectionInfo().GetReturnValue()->TakeWideText(out));
+  EXPECT_EQ(out, L"fine");
 }
 
 }  // namespace

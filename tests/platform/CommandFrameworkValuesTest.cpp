@@ -223,7 +223,8 @@ TEST(EnumInfo, KeepsItsEntriesInInsertionOrder) {
 }
 
 // Tables of every length around the room kept in the table itself, reserved or not, read
-// after a copy and a move, with names long enough to live on the heap.
+// after a copy and a move, with names long enough to live on the heap; the last name added
+// is one of the table's own.
 TEST(EnumInfo, KeepsOrderAndPositionsAtEveryLength) {
   for (const std::size_t reserved : {0u, 3u, 6u, 20u}) {
     for (std::size_t count = 0; count <= 10; ++count) {
@@ -234,6 +235,11 @@ TEST(EnumInfo, KeepsOrderAndPositionsAtEveryLength) {
       for (std::size_t i = 0; i < count; ++i) {
         expected.emplace_back("anOptionValueNameOnTheHeap" + std::to_string(i), static_cast<int>(10 * i));
         EXPECT_EQ(table.AddValue(expected.back().first, expected.back().second), static_cast<int>(i));
+      }
+      // A name read out of the table itself, added when the table is full or not.
+      if (count > 0) {
+        expected.emplace_back(expected.front().first, -1);
+        EXPECT_EQ(table.AddValue(table.Begin()->first, -1), static_cast<int>(count));
       }
       const EnumInfo copy = table;
       // Assigned over tables that hold entries of their own, inline and on the heap.
@@ -247,7 +253,7 @@ TEST(EnumInfo, KeepsOrderAndPositionsAtEveryLength) {
       EXPECT_EQ(source.Size(), 0u);  // NOLINT(bugprone-use-after-move): the moved-from table is the test
       const EnumInfo moved = std::move(table);
       for (const EnumInfo* read : std::initializer_list<const EnumInfo*>{&copy, &moved, &assigned, &moveAssigned}) {
-        EXPECT_EQ(read->Size(), count);
+        EXPECT_EQ(read->Size(), expected.size());
         EXPECT_EQ(std::vector<EnumInfo::Entry>(read->Begin(), read->End()), expected);
       }
     }

@@ -11,14 +11,13 @@
 #include "ZOLCommandsInfra/ReflectionInfo.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "framework/Property.h"
+#include "support/ArgNames.h"
 
 namespace {
 
+using support::NamesOf;
 using ZOLCommandsNamespace::IntType;
 using IntProperty = Property<int, IntType>;
-
-/// The names of a registered argument list, to compare with a plain list.
-std::vector<std::string> NamesOf(const ReflectionInfo::ArgNames& names) { return {names.begin(), names.end()}; }
 
 // Accessors that no test calls: the tests here read names and positions only.
 void SetNothing(CommandBase*, const int&) {}
@@ -124,8 +123,8 @@ TEST(ArgumentList, KeepsItsNamesInOrderThroughCopiesMovesAndTakes) {
   }
 }
 
-// The lists and properties of an assigned information live in storage it shares with its
-// source; what it had before goes with its own storage.
+// The argument names and property implementations of an assigned information live in storage
+// it shares with its source; what it had before goes with its own storage.
 TEST(ReflectionInfo, AnAssignedInfoKeepsListsAndPropertiesAfterItsSourceIsGone) {
   ReflectionInfo target;
   target.RegisterProperty(Named("before"));
@@ -156,6 +155,31 @@ TEST(ReflectionInfo, AnAssignedInfoKeepsListsAndPropertiesAfterItsSourceIsGone) 
   target.RegisterProperty(Named("after"));
   EXPECT_NE(target.GetProperties().Find("after"), nullptr);
   EXPECT_EQ(target.GetReturnValue(), target.GetProperties().Find("returnValue"));
+}
+
+// A container copied out of an information keeps its own memory: it may grow after the
+// information, and the storage with it, is gone.
+TEST(ReflectionInfo, ContainersCopiedOutGrowAfterTheInformationIsGone) {
+  auto info = std::make_unique<ReflectionInfo>();
+  info->RegisterProperty(Named("first"));
+  ArgumentList list;
+  list.AddArgument("only");
+  info->RegisterArgList(list, nullptr);
+  PropertyManager constructed = info->GetProperties();
+  PropertyManager assigned;
+  assigned = info->GetProperties();
+  ReflectionInfo::ArgLists lists = info->GetArgLists();
+  info.reset();
+
+  for (PropertyManager* manager : {&constructed, &assigned}) {
+    manager->Add(Named("second"));
+    ASSERT_EQ(manager->GetAll().size(), 2u);
+    EXPECT_NE(manager->Find("first"), nullptr);
+    EXPECT_NE(manager->Find("second"), nullptr);
+  }
+  lists.push_back({});
+  EXPECT_EQ(lists.size(), 2u);
+  EXPECT_TRUE(lists.back().names.empty());
 }
 
 TEST(PropertyManager, TheResultByPositionIsWhatASearchByNameFinds) {
