@@ -55,6 +55,8 @@ class DocumentEvents {
   /// A member of the head begins with `value`'s kind of event; false for "instances", which
   /// must be an array.
   bool BeginHeadMember();
+  /// Reads the head members gathered so far, which are the whole head.
+  void ReadHead();
   bool StartInstance(VizPSEntry* parent);
   bool EndNested();
   InstanceFields& Fields() { return m_fields[m_instanceDepth - 1]; }
@@ -104,6 +106,12 @@ bool DocumentEvents::Value(Json value) {
     default:
       return false;
   }
+}
+
+void DocumentEvents::ReadHead() {
+  Path path;
+  const ObjectReader top(m_headTree, path, {TARV_DOCUMENT_FIELDS});
+  m_head = ReadDocumentHead(top, path, m_sourceName);
 }
 
 bool DocumentEvents::StartInstance(VizPSEntry* parent) {
@@ -180,7 +188,7 @@ bool DocumentEvents::start_array(std::size_t) {
         return true;
       }
       // The head is complete: the instances come last.
-      m_head = ReadDocumentHead(m_headTree, m_sourceName);
+      ReadHead();
       m_instancesRead = true;
       m_open.push_back({Kind::Instances, nullptr});
       return true;

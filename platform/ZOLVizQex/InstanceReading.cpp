@@ -169,9 +169,9 @@ void ReadInstanceFields(const ObjectReader& r, const ReferenceRows& references, 
     if (r.Get("color")->size() == 4) entry.SetAlpha(alpha);
   }
   if (const Json* alpha = r.Get("alpha")) {
-    const auto value = detail::UnsignedOf(*alpha);
-    if (!value || *value > 255) r.Where().FailAt("alpha", "expected an integer from 0 to 255");
-    entry.SetAlpha(static_cast<std::uint8_t>(*value));
+    const auto value = ByteOf(*alpha);
+    if (!value) r.Where().FailAt("alpha", "expected an integer from 0 to 255");
+    entry.SetAlpha(*value);
   }
   ReadTransform(r, entry);
   entry.SetVisualID(r.String("visualId"));
@@ -201,10 +201,7 @@ void ReadInstances(const Json& instances, const ReferenceRows& references, VizPr
 
     VizPSEntry* entry = nullptr;
     if (!item.node->is_null()) {
-      const ObjectReader r(
-          *item.node, where,
-          {"name", "id", "referenceName", "part", "visualization", "pmi", "partData", "hidden", "suppressed", "color",
-           "alpha", "transform", "visualId", "renderId", "entityId", "children"});
+      const ObjectReader r(*item.node, where, {TARV_INSTANCE_FIELDS});
       entry = ps.CreateEntry();
       ReadInstanceFields(r, references, ps, *entry);
       // "children": null is the same as no children.

@@ -22,11 +22,9 @@ using namespace detail;
 namespace {
 
 std::unique_ptr<VizProductStructure> ReadDocument(const Json& document, const std::wstring& sourceName) {
-  DocumentHead head = ReadDocumentHead(document, sourceName);
   Path path;
-  const ObjectReader top(
-      document, path,
-      {"format", "formatVersion", "properties", "missingFiles", "references", "containers", "instances"});
+  const ObjectReader top(document, path, {TARV_DOCUMENT_FIELDS});
+  DocumentHead head = ReadDocumentHead(top, path, sourceName);
   const Json* instances = top.Array("instances");
   if (instances == nullptr) path.Fail("missing field \"instances\"");
   detail::ReadInstances(*instances, head.references, *head.productStructure);
