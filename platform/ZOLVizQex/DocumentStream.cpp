@@ -85,9 +85,12 @@ bool DocumentEvents::Value(Json value) {
   Open& open = m_open.back();
   switch (open.kind) {
     case Kind::Top:
-      return BeginHeadMember() && m_builder->Scalar(std::move(value));
+      if (!BeginHeadMember()) return false;
+      m_builder->Scalar(std::move(value));
+      return true;
     case Kind::Head:
-      return m_builder->Scalar(std::move(value));
+      m_builder->Scalar(std::move(value));
+      return true;
     case Kind::Instances:
       if (!value.is_null()) return false;
       if (open.entry != nullptr)
@@ -136,11 +139,13 @@ bool DocumentEvents::start_object(std::size_t) {
   Open& open = m_open.back();
   switch (open.kind) {
     case Kind::Top:
-      if (!BeginHeadMember() || !m_builder->StartObject()) return false;
+      if (!BeginHeadMember()) return false;
+      m_builder->StartObject();
       m_open.push_back({Kind::Head});
       return true;
     case Kind::Head:
-      return m_builder->StartObject();
+      m_builder->StartObject();
+      return true;
     case Kind::Instances:
       return StartInstance(open.entry);
     case Kind::Instance:
@@ -183,7 +188,8 @@ bool DocumentEvents::start_array(std::size_t) {
   switch (open.kind) {
     case Kind::Top:
       if (!m_instancesKey) {
-        if (!BeginHeadMember() || !m_builder->StartArray()) return false;
+        if (!BeginHeadMember()) return false;
+        m_builder->StartArray();
         m_open.push_back({Kind::Head});
         return true;
       }
@@ -193,7 +199,8 @@ bool DocumentEvents::start_array(std::size_t) {
       m_open.push_back({Kind::Instances, nullptr});
       return true;
     case Kind::Head:
-      return m_builder->StartArray();
+      m_builder->StartArray();
+      return true;
     case Kind::Instance:
       if (open.field == InstanceFields::Children) {
         m_open.push_back({Kind::Instances, open.entry});

@@ -1,6 +1,5 @@
 #include "ZOLVizQex/InstanceFields.h"
 
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -96,14 +95,14 @@ bool InstanceFields::BeginAffineRow() {
 
 bool InstanceFields::AddAffine(const Json& value) {
   std::size_t& count = m_affineCount[m_affineRows - 1];
-  const auto number = FiniteOf(value, std::numeric_limits<double>::max());
+  const auto number = FiniteOf(value, kDoubleLimit);
   if (count == 3 || !number) return false;
   m_affine[m_affineRows - 1][count++] = *number;
   return true;
 }
 
 bool InstanceFields::AddTranslation(const Json& value) {
-  const auto number = FiniteOf(value, std::numeric_limits<double>::max());
+  const auto number = FiniteOf(value, kDoubleLimit);
   if (m_translationCount == 3 || !number) return false;
   m_translation[m_translationCount++] = *number;
   return true;

@@ -1,7 +1,6 @@
 #include "ZOLVizQex/InstanceReading.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "ZOLVizCore/VizContainer.h"
@@ -126,7 +125,7 @@ void ReadTransform(const ObjectReader& r, VizPSEntry& entry) {
       const Json& row = (*rows)[i];
       if (!row.is_array() || row.size() != 3) where.FailAt("affine/" + std::to_string(i), "expected three numbers");
       for (std::size_t k = 0; k < 3; ++k) {
-        const auto number = detail::FiniteOf(row[k], std::numeric_limits<double>::max());
+        const auto number = FiniteOf(row[k], kDoubleLimit);
         if (!number) where.FailAt("affine/" + std::to_string(i) + "/" + std::to_string(k), "expected a number");
         affine[i][k] = *number;
       }

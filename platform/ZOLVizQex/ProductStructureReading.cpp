@@ -120,9 +120,8 @@ std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring
     detail::BoundedFileBuffer bounded(*stream.rdbuf(), kMaxDocumentBytes);
     std::istream bytes(&bounded);
     auto ps = detail::StreamProductStructure(bytes, path);
-    if (ps && !bounded.Exceeded() && !stream.bad()) return ps;
+    if (ps && !bounded.Exceeded()) return ps;
   }
-  stream.clear();
   stream.seekg(0);
   // Read at most one byte beyond the limit, so that a file that grows while it is read (or a
   // name that now stands for something endless) cannot exhaust memory.
