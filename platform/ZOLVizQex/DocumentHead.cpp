@@ -4,11 +4,7 @@
 
 namespace VizBridgeZolQex::detail {
 
-DocumentHead ReadDocumentHead(const Json& document, const std::wstring& sourceName) {
-  Path path;
-  const ObjectReader top(
-      document, path,
-      {"format", "formatVersion", "properties", "missingFiles", "references", "containers", "instances"});
+DocumentHead ReadDocumentHead(const ObjectReader& top, Path& path, const std::wstring& sourceName) {
   if (top.Get("format") == nullptr || top.String("format") != L"qexps")
     path.FailAt("format", "expected \"qexps\" (not a product-structure document)");
   if (top.RequiredInt("formatVersion") != kFormatVersion)

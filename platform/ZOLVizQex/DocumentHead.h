@@ -10,14 +10,19 @@
 
 namespace VizBridgeZolQex::detail {
 
+/// The fields of the top-level object of a document.
+#define TARV_DOCUMENT_FIELDS \
+  "format", "formatVersion", "properties", "missingFiles", "references", "containers", "instances"
+
 /// A new product structure with the head of the document read into it, and the reference rows.
 struct DocumentHead {
   std::unique_ptr<VizProductStructure> productStructure;
   ReferenceRows references;
 };
 
-/// Reads the head of `document`, the whole top-level object; the instances are not looked at
-/// (except as a known field). Throws DocumentError for a fault.
-DocumentHead ReadDocumentHead(const Json& document, const std::wstring& sourceName);
+/// Reads the head of a document from `top`, the reader of its whole top-level object (with the
+/// fields TARV_DOCUMENT_FIELDS) at `path`; the instances are not looked at. Throws DocumentError
+/// for a fault.
+DocumentHead ReadDocumentHead(const ObjectReader& top, Path& path, const std::wstring& sourceName);
 
 }  // namespace VizBridgeZolQex::detail

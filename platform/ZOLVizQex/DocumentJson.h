@@ -67,6 +67,10 @@ Json ParseDocument(const std::string& text);
 /// Whole numbers of a JSON value (1.0 and -0 count as 1 and 0), or nothing for anything else.
 std::optional<std::int64_t> SignedOf(const Json& value);
 std::optional<std::uint64_t> UnsignedOf(const Json& value);
+/// A whole number that an int holds, or nothing.
+std::optional<int> IntOf(const Json& value);
+/// A whole number from 0 to 255, as colours and alpha take them, or nothing.
+std::optional<std::uint8_t> ByteOf(const Json& value);
 /// A number whose magnitude is at most `limit` (never infinite), or nothing.
 std::optional<double> FiniteOf(const Json& value, double limit);
 /// The largest magnitudes of the float and the double fields.

@@ -72,7 +72,8 @@ class DuplicateMemberCheck {
 
   std::string Pointer() const {
     std::string pointer;
-    for (const Frame& frame : m_frames) pointer += "/" + (frame.object ? frame.key : std::to_string(frame.index));
+    for (const Frame& frame : m_frames)
+      pointer += "/" + (frame.object ? PointerSegment(frame.key) : std::to_string(frame.index));
     return pointer;
   }
 

@@ -55,6 +55,8 @@ class DocumentEvents {
   /// A member of the head begins with `value`'s kind of event; false for "instances", which
   /// must be an array.
   bool BeginHeadMember();
+  /// Reads the head members gathered so far, which are the whole head.
+  void ReadHead();
   bool StartInstance(VizPSEntry* parent);
   bool EndNested();
   InstanceFields& Fields() { return m_fields[m_instanceDepth - 1]; }
@@ -83,9 +85,12 @@ bool DocumentEvents::Value(Json value) {
   Open& open = m_open.back();
   switch (open.kind) {
     case Kind::Top:
-      return BeginHeadMember() && m_builder->Scalar(std::move(value));
+      if (!BeginHeadMember()) return false;
+      m_builder->Scalar(std::move(value));
+      return true;
     case Kind::Head:
-      return m_builder->Scalar(std::move(value));
+      m_builder->Scalar(std::move(value));
+      return true;
     case Kind::Instances:
       if (!value.is_null()) return false;
       if (open.entry != nullptr)
@@ -104,6 +109,12 @@ bool DocumentEvents::Value(Json value) {
     default:
       return false;
   }
+}
+
+void DocumentEvents::ReadHead() {
+  Path path;
+  const ObjectReader top(m_headTree, path, {TARV_DOCUMENT_FIELDS});
+  m_head = ReadDocumentHead(top, path, m_sourceName);
 }
 
 bool DocumentEvents::StartInstance(VizPSEntry* parent) {
@@ -128,11 +139,13 @@ bool DocumentEvents::start_object(std::size_t) {
   Open& open = m_open.back();
   switch (open.kind) {
     case Kind::Top:
-      if (!BeginHeadMember() || !m_builder->StartObject()) return false;
+      if (!BeginHeadMember()) return false;
+      m_builder->StartObject();
       m_open.push_back({Kind::Head});
       return true;
     case Kind::Head:
-      return m_builder->StartObject();
+      m_builder->StartObject();
+      return true;
     case Kind::Instances:
       return StartInstance(open.entry);
     case Kind::Instance:
@@ -175,17 +188,19 @@ bool DocumentEvents::start_array(std::size_t) {
   switch (open.kind) {
     case Kind::Top:
       if (!m_instancesKey) {
-        if (!BeginHeadMember() || !m_builder->StartArray()) return false;
+        if (!BeginHeadMember()) return false;
+        m_builder->StartArray();
         m_open.push_back({Kind::Head});
         return true;
       }
       // The head is complete: the instances come last.
-      m_head = ReadDocumentHead(m_headTree, m_sourceName);
+      ReadHead();
       m_instancesRead = true;
       m_open.push_back({Kind::Instances, nullptr});
       return true;
     case Kind::Head:
-      return m_builder->StartArray();
+      m_builder->StartArray();
+      return true;
     case Kind::Instance:
       if (open.field == InstanceFields::Children) {
         m_open.push_back({Kind::Instances, open.entry});

@@ -79,6 +79,19 @@ std::optional<std::uint64_t> UnsignedOf(const Json& value) {
   return static_cast<std::uint64_t>(number);
 }
 
+std::optional<int> IntOf(const Json& value) {
+  const auto number = SignedOf(value);
+  if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(*number);
+}
+
+std::optional<std::uint8_t> ByteOf(const Json& value) {
+  const auto number = UnsignedOf(value);
+  if (!number || *number > 255) return std::nullopt;
+  return static_cast<std::uint8_t>(*number);
+}
+
 std::string FloatExpected(const Json& value) {
   return value.is_number() ? "expected a number within the range of a float" : "expected a number";
 }

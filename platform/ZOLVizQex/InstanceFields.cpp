@@ -1,6 +1,5 @@
 #include "ZOLVizQex/InstanceFields.h"
 
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -13,25 +12,8 @@ namespace VizBridgeZolQex::detail {
 namespace {
 
 // The keys, in the order of the fields.
-constexpr const char* kKeys[] = {"name",     "id",       "referenceName", "part",    "visualization", "pmi",
-                                 "partData", "hidden",   "suppressed",    "color",   "alpha",         "transform",
-                                 "visualId", "renderId", "entityId",      "children"};
+constexpr const char* kKeys[] = {TARV_INSTANCE_FIELDS};
 static_assert(sizeof(kKeys) / sizeof(kKeys[0]) == InstanceFields::None);
-
-// A 32-bit integer as the tree reader's OptionalInt reads one.
-std::optional<int> IntOf(const Json& value) {
-  const auto number = SignedOf(value);
-  if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
-    return std::nullopt;
-  return static_cast<int>(*number);
-}
-
-// A byte, as colours and alpha take them.
-std::optional<std::uint8_t> ByteOf(const Json& value) {
-  const auto number = UnsignedOf(value);
-  if (!number || *number > 255) return std::nullopt;
-  return static_cast<std::uint8_t>(*number);
-}
 
 }  // namespace
 
@@ -113,14 +95,14 @@ bool InstanceFields::BeginAffineRow() {
 
 bool InstanceFields::AddAffine(const Json& value) {
   std::size_t& count = m_affineCount[m_affineRows - 1];
-  const auto number = FiniteOf(value, std::numeric_limits<double>::max());
+  const auto number = FiniteOf(value, kDoubleLimit);
   if (count == 3 || !number) return false;
   m_affine[m_affineRows - 1][count++] = *number;
   return true;
 }
 
 bool InstanceFields::AddTranslation(const Json& value) {
-  const auto number = FiniteOf(value, std::numeric_limits<double>::max());
+  const auto number = FiniteOf(value, kDoubleLimit);
   if (m_translationCount == 3 || !number) return false;
   m_translation[m_translationCount++] = *number;
   return true;

@@ -49,8 +49,6 @@ class InstanceFields {  // NOLINT(bugprone-exception-escape)
   bool AddColor(const Json& value);
   bool AddAffine(const Json& value);
   bool AddTranslation(const Json& value);
-  /// The field's value for a texts field.
-  std::string& Text(Field field);
   /// The part of the "transform" object of that key; false for another key or one that came before.
   enum class TransformPart { Affine, Translation };
   bool BeginTransformPart(const std::string& key, TransformPart& part);
@@ -64,6 +62,9 @@ class InstanceFields {  // NOLINT(bugprone-exception-escape)
   bool ApplyTo(VizPSEntry& entry, const ReferenceRows& references, VizProductStructure& ps);
 
  private:
+  /// The field's value for a texts field.
+  std::string& Text(Field field);
+
   std::bitset<None> m_seen;
   std::string m_name, m_referenceName, m_visualId;
   Json m_id, m_visualization, m_pmi, m_partData, m_alpha, m_renderId, m_entityId;

@@ -1,7 +1,6 @@
 #include "ZOLVizQex/InstanceReading.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "ZOLVizCore/VizContainer.h"
@@ -126,7 +125,7 @@ void ReadTransform(const ObjectReader& r, VizPSEntry& entry) {
       const Json& row = (*rows)[i];
       if (!row.is_array() || row.size() != 3) where.FailAt("affine/" + std::to_string(i), "expected three numbers");
       for (std::size_t k = 0; k < 3; ++k) {
-        const auto number = detail::FiniteOf(row[k], std::numeric_limits<double>::max());
+        const auto number = FiniteOf(row[k], kDoubleLimit);
         if (!number) where.FailAt("affine/" + std::to_string(i) + "/" + std::to_string(k), "expected a number");
         affine[i][k] = *number;
       }
@@ -169,9 +168,9 @@ void ReadInstanceFields(const ObjectReader& r, const ReferenceRows& references, 
     if (r.Get("color")->size() == 4) entry.SetAlpha(alpha);
   }
   if (const Json* alpha = r.Get("alpha")) {
-    const auto value = detail::UnsignedOf(*alpha);
-    if (!value || *value > 255) r.Where().FailAt("alpha", "expected an integer from 0 to 255");
-    entry.SetAlpha(static_cast<std::uint8_t>(*value));
+    const auto value = ByteOf(*alpha);
+    if (!value) r.Where().FailAt("alpha", "expected an integer from 0 to 255");
+    entry.SetAlpha(*value);
   }
   ReadTransform(r, entry);
   entry.SetVisualID(r.String("visualId"));
@@ -201,10 +200,7 @@ void ReadInstances(const Json& instances, const ReferenceRows& references, VizPr
 
     VizPSEntry* entry = nullptr;
     if (!item.node->is_null()) {
-      const ObjectReader r(
-          *item.node, where,
-          {"name", "id", "referenceName", "part", "visualization", "pmi", "partData", "hidden", "suppressed", "color",
-           "alpha", "transform", "visualId", "renderId", "entityId", "children"});
+      const ObjectReader r(*item.node, where, {TARV_INSTANCE_FIELDS});
       entry = ps.CreateEntry();
       ReadInstanceFields(r, references, ps, *entry);
       // "children": null is the same as no children.

@@ -14,6 +14,11 @@ class VizProductStructure;
 
 namespace VizBridgeZolQex::detail {
 
+/// The fields of an instance object, in the order of InstanceFields::Field.
+#define TARV_INSTANCE_FIELDS                                                                                           \
+  "name", "id", "referenceName", "part", "visualization", "pmi", "partData", "hidden", "suppressed", "color", "alpha", \
+      "transform", "visualId", "renderId", "entityId", "children"
+
 /// What a reference row gives every instance with its ID, unless the instance says otherwise.
 struct ReferenceRow {
   std::wstring name;

@@ -19,20 +19,11 @@ Json* JsonTreeBuilder::Place(Json&& value) {
   return m_member;
 }
 
-bool JsonTreeBuilder::Scalar(Json value) {
-  Place(std::move(value));
-  return true;
-}
+void JsonTreeBuilder::Scalar(Json value) { Place(std::move(value)); }
 
-bool JsonTreeBuilder::StartObject() {
-  m_open.push_back(Place(Json::object()));
-  return true;
-}
+void JsonTreeBuilder::StartObject() { m_open.push_back(Place(Json::object())); }
 
-bool JsonTreeBuilder::StartArray() {
-  m_open.push_back(Place(Json::array()));
-  return true;
-}
+void JsonTreeBuilder::StartArray() { m_open.push_back(Place(Json::array())); }
 
 bool JsonTreeBuilder::Key(std::string& key) {
   const auto added = m_open.back()->emplace(std::move(key), nullptr);

@@ -13,10 +13,11 @@ class JsonTreeBuilder {
   /// Builds one value into `root`.
   explicit JsonTreeBuilder(Json& root) : m_root(root) {}
 
-  /// Each answers false for what the tree refuses: a member name that its object already has.
-  bool Scalar(Json value);
-  bool StartObject();
-  bool StartArray();
+  /// Adds a value where the tree is.
+  void Scalar(Json value);
+  void StartObject();
+  void StartArray();
+  /// False for what the tree refuses: a member name that its object already has.
   bool Key(std::string& key);
   /// Closes the innermost object or array.
   void End() { m_open.pop_back(); }

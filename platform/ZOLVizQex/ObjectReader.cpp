@@ -1,6 +1,3 @@
-#include <cmath>
-#include <limits>
-
 #include "ZOLVizQex/DocumentJson.h"
 #include "ZOLVizQex/NearestName.h"
 
@@ -84,17 +81,6 @@ std::uint64_t ObjectReader::RequiredUnsigned(const char* key) const {
   return *OptionalUnsigned(key);
 }
 
-namespace {
-
-std::optional<int> IntOf(const Json& value) {
-  const auto number = SignedOf(value);
-  if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
-    return std::nullopt;
-  return static_cast<int>(*number);
-}
-
-}  // namespace
-
 std::optional<int> ObjectReader::OptionalInt(const char* key) const {
   const Json* value = Get(key);
   if (value == nullptr) return std::nullopt;
@@ -176,10 +162,9 @@ std::optional<RGBAColor> ObjectReader::Color(const char* key) const {
     m_where.FailAt(key, "expected [red, green, blue] or [red, green, blue, alpha]");
   std::uint8_t components[4] = {0, 0, 0, 255};
   for (std::size_t i = 0; i < array->size(); ++i) {
-    const auto number = UnsignedOf((*array)[i]);
-    if (!number || *number > 255)
-      m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected an integer from 0 to 255");
-    components[i] = static_cast<std::uint8_t>(*number);
+    const auto component = ByteOf((*array)[i]);
+    if (!component) m_where.FailAt(std::string(key) + "/" + std::to_string(i), "expected an integer from 0 to 255");
+    components[i] = *component;
   }
   return RGBAColor{components[0], components[1], components[2], components[3]};
 }

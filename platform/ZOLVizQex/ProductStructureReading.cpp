@@ -22,11 +22,9 @@ using namespace detail;
 namespace {
 
 std::unique_ptr<VizProductStructure> ReadDocument(const Json& document, const std::wstring& sourceName) {
-  DocumentHead head = ReadDocumentHead(document, sourceName);
   Path path;
-  const ObjectReader top(
-      document, path,
-      {"format", "formatVersion", "properties", "missingFiles", "references", "containers", "instances"});
+  const ObjectReader top(document, path, {TARV_DOCUMENT_FIELDS});
+  DocumentHead head = ReadDocumentHead(top, path, sourceName);
   const Json* instances = top.Array("instances");
   if (instances == nullptr) path.Fail("missing field \"instances\"");
   detail::ReadInstances(*instances, head.references, *head.productStructure);
@@ -122,9 +120,8 @@ std::unique_ptr<VizProductStructure> ReadProductStructureFile(const std::wstring
     detail::BoundedFileBuffer bounded(*stream.rdbuf(), kMaxDocumentBytes);
     std::istream bytes(&bounded);
     auto ps = detail::StreamProductStructure(bytes, path);
-    if (ps && !bounded.Exceeded() && !stream.bad()) return ps;
+    if (ps && !bounded.Exceeded()) return ps;
   }
-  stream.clear();
   stream.seekg(0);
   // Read at most one byte beyond the limit, so that a file that grows while it is read (or a
   // name that now stands for something endless) cannot exhaust memory.

@@ -91,6 +91,17 @@ TEST(DocumentErrorText, AValueOfTheWrongKindSaysWhatWasFound) {
   EXPECT_EQ(ErrorOf("[1, 2]"), "/: expected an object, found an array of 2 items");
 }
 
+TEST(DocumentErrorText, ARepeatedMemberIsShownAtItsPointer) {
+  ExpectTexts({
+      {"a slash in the name is escaped", R"("properties": {"a/b": "x", "a/b": "y"}, "instances": [])",
+       R"(/properties/a~1b: duplicate member "a/b")"},
+      {"a tilde in the name is escaped", R"("properties": {"m~n": "x", "m~n": "y"}, "instances": [])",
+       R"(/properties/m~0n: duplicate member "m~n")"},
+      {"an enclosing name is escaped too", R"("a/~b": [{"k": 1, "k": 2}], "instances": [])",
+       R"(/a~1~0b/0/k: duplicate member "k")"},
+  });
+}
+
 TEST(DocumentErrorText, AnInstanceIsNamedByItsPathOfNames) {
   const std::string tree = R"({"name": "F\u00f6rderband", "id": 1, "children": [
         null,
