@@ -168,8 +168,6 @@ void SetFixedFinalizer(duk_context* ctx, duk_idx_t object) {
 
 void SetFinalizer(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &SetFixedFinalizer); }
 
-void SetPrototype(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &duk_set_prototype); }
-
 std::string ToText(duk_context* ctx, duk_idx_t index) {
   const duk_idx_t source = Absolute(ctx, index);
   Protected(ctx, 0, [source](duk_context* c) {

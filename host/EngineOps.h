@@ -46,8 +46,6 @@ void DefineConstant(duk_context* ctx, duk_idx_t object, const char* key);
 /// Sets the finalizer of the object at `object` to the function on top (popped), for good: a
 /// script cannot replace it (Duktape.fin(object, other) fails).
 void SetFinalizer(duk_context* ctx, duk_idx_t object);
-/// Sets the prototype of the object at `object` to the object on top (popped).
-void SetPrototype(duk_context* ctx, duk_idx_t object);
 
 /// String(value) of the value at `index`, as engine text (EngineTextToUtf8 for the console).
 std::string ToText(duk_context* ctx, duk_idx_t index);
