@@ -13,7 +13,6 @@
 // bytes that the loaded structure keeps ("structure_bytes").
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HeapCounter.h"
+#include "TimedPair.h"
 #include "ZOLVizQex/ProductStructureDocument.h"
 #include "ZOLVizQex/VizProductStructure.h"
 
@@ -146,39 +146,22 @@ void PlainParse(benchmark::State& state) {
   state.SetComplexityN(instances);
 }
 
-// A load and its floor in turn within each iteration, each timed on its own, so that both meet
-// the machine in the same state (on a shared machine either one alone moves by a quarter from
-// one run to the next). Reports nanoseconds per load and per parse, and their ratio.
+// A load beside its floor, the plain parse of the same file (TimedPair.h). Reports nanoseconds
+// per load and per parse, and their ratio.
 void LoadBesideParse(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const int instances = static_cast<int>(state.range(0));
   const std::filesystem::path& path = g_files.Get(instances);
   const std::wstring file = path.wstring();
-  Clock::duration parseTime{};
-  Clock::duration loadTime{};
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    {
-      nlohmann::json tree = nlohmann::json::parse(ReadWhole(path));
-      benchmark::DoNotOptimize(tree.size());
-    }
-    const auto middle = Clock::now();
+  const auto parse = [&] {
+    nlohmann::json tree = nlohmann::json::parse(ReadWhole(path));
+    benchmark::DoNotOptimize(tree.size());
+    return true;
+  };
+  const auto load = [&] {
     std::wstring error;
-    const bool loaded = VizBridgeZolQex::ReadProductStructureFile(file, error) != nullptr;
-    const auto end = Clock::now();
-    if (!loaded) {
-      state.SkipWithError("the generated document did not load");
-      return;
-    }
-    parseTime += middle - start;
-    loadTime += end - middle;
-  }
-  const auto iterations = static_cast<double>(state.iterations());
-  const double parseNs = static_cast<double>(std::chrono::nanoseconds(parseTime).count()) / iterations;
-  const double loadNs = static_cast<double>(std::chrono::nanoseconds(loadTime).count()) / iterations;
-  state.counters["parse_ns"] = parseNs;
-  state.counters["load_ns"] = loadNs;
-  state.counters["ratio"] = loadNs / parseNs;
+    return VizBridgeZolQex::ReadProductStructureFile(file, error) != nullptr;
+  };
+  QexBench::TimePair(state, parse, load, 1, {"parse_ns", "load_ns"}, "the generated document did not load");
 }
 
 BENCHMARK(LoadDocument)

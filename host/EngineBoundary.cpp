@@ -1,6 +1,5 @@
 #include "EngineBoundary.h"
 
-#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -82,16 +81,9 @@ constexpr std::size_t kKeptTextCapacity = 4096;
 void ReturnWideText(duk_context* ctx, std::wstring_view text) {
   Reserve(ctx, 1);
   WaitingText& result = Waiting();
-  // Most results are ASCII: copied unit by unit, the first other unit and the rest encoded.
-  std::string& bytes = result.bytes;
-  bytes.resize(text.size());
-  std::size_t ascii = 0;
-  while (ascii < text.size() && static_cast<std::uint32_t>(text[ascii]) < 0x80) {
-    bytes[ascii] = static_cast<char>(text[ascii]);
-    ++ascii;
-  }
-  bytes.resize(ascii);
-  if (ascii < text.size()) AppendEngineText(text.substr(ascii), bytes);
+  // Into the kept buffer, which the encoding fills with the leading ASCII byte for byte.
+  result.bytes.clear();
+  AppendEngineText(text, result.bytes);
   result.waiting = true;
 }
 

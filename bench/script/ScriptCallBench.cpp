@@ -9,7 +9,6 @@
 // divides them by the calls and the instances.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "HeapCounter.h"
 #include "ModuleLibrary.h"
 #include "ScriptRuntime.h"
+#include "TimedPair.h"
 
 namespace {
 
@@ -81,36 +81,16 @@ void TimeLoop(benchmark::State& state, const char* function) {
   state.counters["calls"] = kCallsPerRun;
 }
 
-// A command's loop and the floor's loop in turn within each iteration, each timed on its own,
-// so that both meet the machine in the same state: on a shared machine the floor alone moves
-// by a third from one run to the next. Reports nanoseconds per call of each, and their ratio.
+// A command's loop beside the floor's loop (TimedPair.h). Reports nanoseconds per call of each,
+// and their ratio.
 void TimePair(benchmark::State& state, const char* function) {
-  using Clock = std::chrono::steady_clock;
   ScriptWorld world(kCallForest);
   const std::string suffix = "(" + std::to_string(kCallsPerRun) + ")";
   const std::string floorCall = "emptyCalls" + suffix;
   const std::string call = std::string(function) + suffix;
-  Clock::duration floorTime{};
-  Clock::duration callTime{};
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    const bool floorRan = world.Run(floorCall);
-    const auto middle = Clock::now();
-    const bool callRan = world.Run(call);
-    const auto end = Clock::now();
-    if (!floorRan || !callRan) {
-      state.SkipWithError("the script failed");
-      return;
-    }
-    floorTime += middle - start;
-    callTime += end - middle;
-  }
-  const double calls = static_cast<double>(state.iterations()) * kCallsPerRun;
-  const double floorNs = static_cast<double>(std::chrono::nanoseconds(floorTime).count()) / calls;
-  const double callNs = static_cast<double>(std::chrono::nanoseconds(callTime).count()) / calls;
-  state.counters["floor_ns"] = floorNs;
-  state.counters["call_ns"] = callNs;
-  state.counters["ratio"] = callNs / floorNs;
+  QexBench::TimePair(
+      state, [&] { return world.Run(floorCall); }, [&] { return world.Run(call); }, kCallsPerRun,
+      {"floor_ns", "call_ns"}, "the script failed");
 }
 
 void ScriptEmptyNative(benchmark::State& state) { TimeLoop(state, "emptyCalls"); }

@@ -1,6 +1,6 @@
-// Value objects on a heap of their own: each holds its value as itself, through the prototype
-// that it was made with; the finalizer on that prototype frees the value of exactly the object
-// that is collected.
+// Value objects on a heap of their own: each holds its value as itself, while it keeps the
+// prototype that it was made with; its own finalizer frees the value of exactly the object that
+// is collected, whatever its prototype has become.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,7 +24,7 @@ void Fatal(void*, const char* message) {
   std::abort();
 }
 
-// A heap with the host's state, its global `make()` pushing a new value object of an Int.
+// A heap with the host's state; Keep() makes value objects of Ints and keeps them as globals.
 class ValueHeap : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -75,7 +75,7 @@ TEST_F(ValueHeap, AnObjectHoldsItsOwnValueOnly) {
   EXPECT_EQ(HeldBy("value"), value);
 }
 
-TEST_F(ValueHeap, TheFinalizerOnThePrototypeFreesTheCollectedObjectsValueAlone) {
+TEST_F(ValueHeap, TheFinalizerFreesTheCollectedObjectsValueAlone) {
   Keep("kept", 1);
   for (int i = 0; i < 100; ++i) {
     PushValueObject(ctx_, IntType::CreateWeakValue(i));
@@ -111,6 +111,37 @@ TEST_F(ValueHeap, AnObjectWhosePrototypeWasChangedHoldsNothingFromThenOn) {
   Eval("Object.setPrototypeOf(value, prototype);");
   duk_pop(ctx_);
   EXPECT_EQ(HeldBy("value"), nullptr);
+}
+
+TEST_F(ValueHeap, AnObjectWhosePrototypeWasChangedIsFreedWhenCollected) {
+  const char* const changes[] = {
+      "Object.setPrototypeOf(value, {});",
+      "Object.setPrototypeOf(value, null);",
+      "value.__proto__ = {};",
+      "var p = Object.getPrototypeOf(value); Object.setPrototypeOf(value, {}); Object.setPrototypeOf(value, p);",
+  };
+  for (const char* change : changes) {
+    const auto value = Keep("value", 11);
+    Eval(std::string(change) + " value = null; Duktape.gc(); Duktape.gc();");
+    duk_pop(ctx_);
+    EXPECT_EQ(Live(), 0u) << change;
+    EXPECT_EQ(value.use_count(), 1) << change;
+  }
+}
+
+// The engine reuses the memory of a collected object: an object made later in its place by the
+// script holds nothing of the value that the collected one held.
+TEST_F(ValueHeap, AnObjectMadeWhereACollectedValueWasHoldsNothing) {
+  Keep("value", 13);
+  Eval(
+      "var prototype = Object.getPrototypeOf(value); Object.setPrototypeOf(value, {}); value = null; Duktape.gc();"
+      "var made = []; for (var i = 0; i < 100; ++i) made.push(Object.create(prototype)); made;");
+  for (duk_uarridx_t i = 0; i < 100; ++i) {
+    duk_get_prop_index(ctx_, -1, i);
+    EXPECT_EQ(GetHeldValue(ctx_, -1), nullptr) << "object " << i;
+    duk_pop(ctx_);
+  }
+  duk_pop(ctx_);
 }
 
 }  // namespace
