@@ -29,26 +29,11 @@ void PushNewArray(duk_context* ctx) {
   Protected(ctx, 0, [](duk_context* c) { duk_push_array(c); });
 }
 
-namespace {
-// The engine keeps an object's finalizer under this internal key.
-constexpr const char* kFinalizerKey =
-    "\x82"
-    "Finalizer";
-}  // namespace
-
-void PushObjectWithFinalizer(duk_context* ctx, void* prototype, void* finalizer) {
-  Protected(ctx, 0, [prototype, finalizer](duk_context* c) {
-    // The finalizer first, while the object has no prototype whose properties its setting
-    // would look through; set as the engine sets it (which marks the object as having one),
-    // then fixed.
-    duk_push_bare_object(c);
-    const duk_idx_t object = duk_get_top(c) - 1;
-    duk_push_heapptr(c, finalizer);
-    duk_set_finalizer(c, object);
-    duk_push_string(c, kFinalizerKey);
-    duk_def_prop(c, object, DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_CLEAR_CONFIGURABLE);
+void PushObjectWithPrototype(duk_context* ctx, void* prototype) {
+  Protected(ctx, 0, [prototype](duk_context* c) {
+    duk_push_object(c);
     duk_push_heapptr(c, prototype);
-    duk_set_prototype(c, object);
+    duk_set_prototype(c, -2);
   });
 }
 
@@ -155,6 +140,33 @@ void DefineConstant(duk_context* ctx, duk_idx_t object, const char* key) {
   });
   duk_pop(ctx);
 }
+
+namespace {
+// Runs `attach` (which consumes the value on top) on `object` under a catchpoint.
+void AttachTopTo(duk_context* ctx, duk_idx_t object, void (*attach)(duk_context*, duk_idx_t)) {
+  const duk_idx_t target = Absolute(ctx, object);
+  Protected(ctx, 1, [target, attach](duk_context* c) {
+    attach(c, target);
+    duk_push_undefined(c);
+  });
+  duk_pop(ctx);
+}
+}  // namespace
+
+namespace {
+// The engine keeps an object's finalizer under this internal key.
+constexpr const char* kFinalizerKey =
+    "\x82"
+    "Finalizer";
+
+void SetFixedFinalizer(duk_context* ctx, duk_idx_t object) {
+  duk_set_finalizer(ctx, object);
+  duk_push_string(ctx, kFinalizerKey);
+  duk_def_prop(ctx, object, DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_CLEAR_CONFIGURABLE);
+}
+}  // namespace
+
+void SetFinalizer(duk_context* ctx, duk_idx_t object) { AttachTopTo(ctx, object, &SetFixedFinalizer); }
 
 std::string ToText(duk_context* ctx, duk_idx_t index) {
   const duk_idx_t source = Absolute(ctx, index);

@@ -14,10 +14,9 @@ void PushText(duk_context* ctx, std::string_view bytes);
 void PushWideText(duk_context* ctx, std::wstring_view text);
 void PushNewObject(duk_context* ctx);
 void PushNewArray(duk_context* ctx);
-/// Pushes a new object whose prototype is the object at heap pointer `prototype` and whose own
-/// finalizer is the function at heap pointer `finalizer`, for good: a script cannot replace it
-/// (Duktape.fin(object, other) fails). Both must be reachable.
-void PushObjectWithFinalizer(duk_context* ctx, void* prototype, void* finalizer);
+/// Pushes a new object whose prototype is the object at heap pointer `prototype`, which must be
+/// reachable.
+void PushObjectWithPrototype(duk_context* ctx, void* prototype);
 /// Pushes a native function taking `nargs` arguments (DUK_VARARGS for any number).
 void PushFunction(duk_context* ctx, duk_c_function function, duk_idx_t nargs);
 
@@ -44,6 +43,9 @@ void DefineGetter(duk_context* ctx, duk_idx_t object, const char* key);
 /// Defines a read-only, non-enumerable `key` on the object at `object`, the value being on
 /// top (popped).
 void DefineConstant(duk_context* ctx, duk_idx_t object, const char* key);
+/// Sets the finalizer of the object at `object` to the function on top (popped), for good: a
+/// script cannot replace it (Duktape.fin(object, other) fails).
+void SetFinalizer(duk_context* ctx, duk_idx_t object);
 
 /// String(value) of the value at `index`, as engine text (EngineTextToUtf8 for the console).
 std::string ToText(duk_context* ctx, duk_idx_t index);

@@ -21,8 +21,6 @@ struct HeapState {
   /// The prototype of the value objects of each type, made on first use and kept alive by the
   /// heap stash, so that its heap pointer stays valid as long as the heap (ValueObjects).
   std::unordered_map<const ZOLCommandsNamespace::StrongTypeBase*, void*> prototypes;
-  /// The finalizer of every value object, made on first use and kept alive by the heap stash.
-  void* finalizer = nullptr;
   /// The room of a command call's positional values, handed from one call to the next so
   /// that a call takes none from the heap (a call made while another converts its values
   /// finds it taken and makes its own).

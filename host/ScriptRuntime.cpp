@@ -14,6 +14,7 @@
 #include "HostObject.h"
 #include "ModuleBinding.h"
 #include "PickRays.h"
+#include "PrototypeGuard.h"
 #include "TarvCore/FilePath.h"
 #include "TextEncoding.h"
 
@@ -77,6 +78,7 @@ ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std:
   if (!ctx_) throw std::runtime_error("cannot create the script engine");
   // Setting up runs outside every native function: a script error here is reported by its text.
   try {
+    GuardValuePrototypes(ctx_);
     BindModuleTree(ctx_, root);
     engine::Reserve(ctx_, 2);
     duk_push_global_object(ctx_);

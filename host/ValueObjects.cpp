@@ -21,7 +21,6 @@ constexpr const char* kPropertyNameKey =
     "\xFF"
     "qexPropertyName";
 constexpr const char* kPrototypesKey = "qexValuePrototypes";
-constexpr const char* kFinalizerKey = "qexValueFinalizer";
 
 using Held = std::shared_ptr<WeakValue>;
 using ZOLCommandsNamespace::StrongTypeBase;
@@ -48,18 +47,6 @@ void Finalize(duk_context* ctx) {
   if (duk_is_object(ctx, 0)) HeapStateOf(ctx).values.Remove(duk_get_heapptr(ctx, 0));
 }
 
-// Makes the one finalizer of the heap's value objects, kept alive by the heap stash; its heap
-// pointer is returned.
-void* MakeFinalizer(duk_context* ctx) {
-  engine::Reserve(ctx, 2);
-  duk_push_heap_stash(ctx);
-  engine::PushFunction(ctx, &engine::NativeFunction<&Finalize>, 1);
-  void* pointer = duk_get_heapptr(ctx, -1);
-  engine::PutProperty(ctx, -2, kFinalizerKey);
-  duk_pop(ctx);
-  return pointer;
-}
-
 void ToString(duk_context* ctx) {
   Held held = ThisValue(ctx);
   engine::PushWideText(ctx, TypeOf(*held).DumpUsingWeakValue(held));
@@ -78,8 +65,9 @@ void ReadProperty(duk_context* ctx) {
   PushScriptValue(ctx, out);
 }
 
-// Makes the prototype of the values of `type` (`value` being one of them): toString and one
-// getter per property of the type. The heap stash keeps it alive; its heap pointer is returned.
+// Makes the prototype of the values of `type` (`value` being one of them): toString, one getter
+// per property of the type and the finalizer, which a script cannot replace. The heap stash
+// keeps it alive; its heap pointer is returned.
 void* MakePrototype(duk_context* ctx, const Held& value, const StrongTypeBase& type) {
   const duk_idx_t base = duk_get_top(ctx);
   engine::Reserve(ctx, 4);
@@ -106,6 +94,8 @@ void* MakePrototype(duk_context* ctx, const Held& value, const StrongTypeBase& t
     engine::PutProperty(ctx, -2, kPropertyNameKey);
     engine::DefineGetter(ctx, prototype, BytesToEngineText(name).c_str());
   }
+  engine::PushFunction(ctx, &engine::NativeFunction<&Finalize>, 1);
+  engine::SetFinalizer(ctx, prototype);
   void* pointer = duk_get_heapptr(ctx, prototype);
   engine::PutProperty(ctx, prototypes, type.GetName());
   duk_set_top(ctx, base);
@@ -119,9 +109,7 @@ void PushValueObject(duk_context* ctx, const std::shared_ptr<WeakValue>& value) 
   const StrongTypeBase& type = TypeOf(*value);
   void*& prototype = state.prototypes[&type];
   if (!prototype) prototype = MakePrototype(ctx, value, type);
-  if (!state.finalizer) state.finalizer = MakeFinalizer(ctx);
-  // The finalizer on the object itself: one inherited would be lost with the prototype.
-  engine::PushObjectWithFinalizer(ctx, prototype, state.finalizer);
+  engine::PushObjectWithPrototype(ctx, prototype);
   // Registered last: nothing after it can fail, so the finalizer always finds what it frees.
   state.values.Add(duk_get_heapptr(ctx, -1), value, prototype);
 }

@@ -6,10 +6,10 @@
 /// The values live in the heap's ValueRegistry, keyed by their own object, never in a
 /// property: an object that merely inherits from a value object (Object.create, __proto__,
 /// setPrototypeOf), or that was given the value's finalizer, holds nothing and frees nothing.
-/// The getters and toString sit once on the prototype of each type's values; the finalizer, one
-/// function for the heap, on each value object itself, so that it is finalized whatever a
-/// script makes of its prototype. A value object holds its value only while it keeps that
-/// prototype: one found with another holds nothing from then on.
+/// The getters, toString and the finalizer sit once on the prototype of each type's values, and
+/// a value object holds its value only while it keeps that prototype: one whose prototype a
+/// script changes (and which would no longer be finalized) holds nothing from then on, its value
+/// dropped as the prototype changes (PrototypeGuard.h).
 #include <memory>
 #include <unordered_map>
 

@@ -2,9 +2,9 @@
 /// A measured step and its floor run in turn within each iteration, each timed on its own, so
 /// that both meet the machine in the same state: on a shared machine either one alone moves by
 /// a quarter to a third from one run to the next.
-#include <functional>
-
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace QexBench {
 

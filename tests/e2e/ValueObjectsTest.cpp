@@ -1,6 +1,7 @@
 // Value objects on a heap of their own: each holds its value as itself, while it keeps the
-// prototype that it was made with; its own finalizer frees the value of exactly the object that
-// is collected, whatever its prototype has become.
+// prototype that it was made with; the finalizer on that prototype frees the value of exactly
+// the object that is collected, and a value whose object's prototype a script changes is
+// dropped as it changes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "HeapState.h"
+#include "PrototypeGuard.h"
 #include "ValueObjects.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 
@@ -30,6 +32,7 @@ class ValueHeap : public ::testing::Test {
   void SetUp() override {
     ctx_ = duk_create_heap(nullptr, nullptr, nullptr, &state_, &Fatal);
     ASSERT_NE(ctx_, nullptr);
+    qexhost::GuardValuePrototypes(ctx_);
   }
   void TearDown() override { duk_destroy_heap(ctx_); }
 
@@ -126,6 +129,64 @@ TEST_F(ValueHeap, AnObjectWhosePrototypeWasChangedIsFreedWhenCollected) {
     duk_pop(ctx_);
     EXPECT_EQ(Live(), 0u) << change;
     EXPECT_EQ(value.use_count(), 1) << change;
+  }
+}
+
+// Every way a script changes a prototype drops the value at once, before any collection and
+// whether or not the object is used in between; setting the prototype it has changes nothing.
+TEST_F(ValueHeap, APrototypeChangeDropsTheValueAsItHappens) {
+  struct Case {
+    const char* change;
+    bool held;
+  };
+  const Case cases[] = {
+      {"Object.setPrototypeOf(value, {});", false},
+      {"Reflect.setPrototypeOf(value, {});", false},
+      {"value.__proto__ = {};", false},
+      {"Object.setPrototypeOf(value, null);", false},
+      {"var p = Object.getPrototypeOf(value); Object.setPrototypeOf(value, {}); Object.setPrototypeOf(value, p);",
+       false},
+      {"var p = value.__proto__; value.__proto__ = {}; value.__proto__ = p;", false},
+      {"var p = Object.getPrototypeOf(value); Reflect.setPrototypeOf(value, {}); Reflect.setPrototypeOf(value, p);",
+       false},
+      {"Object.setPrototypeOf(value, Object.getPrototypeOf(value));", true},
+      {"value.__proto__ = value.__proto__;", true},
+      {"try { Object.setPrototypeOf(value, 1); } catch (e) {}", true},
+      {"Reflect.setPrototypeOf(value, value);", true},
+  };
+  for (const Case& c : cases) {
+    const auto value = Keep("value", 17);
+    Eval(c.change);
+    duk_pop(ctx_);
+    EXPECT_EQ(Live(), c.held ? 1u : 0u) << c.change;
+    EXPECT_EQ(value.use_count(), c.held ? 2 : 1) << c.change;
+    EXPECT_EQ(HeldBy("value"), c.held ? value : nullptr) << c.change;
+  }
+}
+
+// The guarded operations answer as the engine's own: results, errors and the __proto__ getter.
+TEST_F(ValueHeap, TheGuardedOperationsAnswerAsTheEnginesOwn) {
+  struct Case {
+    const char* code;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"var o = {}, p = {x: 1}; String(Object.setPrototypeOf(o, p) === o && o.x === 1)", "true"},
+      {"var o = {}; String(Reflect.setPrototypeOf(o, Array.prototype) && Array.isArray(o) === false && "
+       "Object.getPrototypeOf(o) === Array.prototype)",
+       "true"},
+      {"var o = {}; String(Reflect.setPrototypeOf(Object.preventExtensions(o), {}))", "false"},
+      {"var o = {}; o.__proto__ = {y: 2}; String(o.y + (o.__proto__.y === 2 ? 1 : 0))", "3"},
+      {"var o = {}; o.__proto__ = 5; String(Object.getPrototypeOf(o) === Object.prototype)", "true"},
+      {"try { Object.setPrototypeOf(undefined, {}); 'set'; } catch (e) { e.name; }", "TypeError"},
+      {"try { var a = {}, b = Object.create(a); Object.setPrototypeOf(a, b); 'set'; } catch (e) { e.name; }",
+       "TypeError"},
+      {"String(Object.setPrototypeOf(7, null))", "7"},
+  };
+  for (const Case& c : cases) {
+    Eval(c.code);
+    EXPECT_STREQ(duk_safe_to_string(ctx_, -1), c.answer) << c.code;
+    duk_pop(ctx_);
   }
 }
 

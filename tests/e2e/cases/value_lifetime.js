@@ -49,6 +49,14 @@ attempt("after twenty loads", function () { return QEX.GetInstanceChildren(rotor
 attempt("instance ID still its own", function () { return String(rotor).split(", ID = ")[1].split(",")[0]; });
 print("current: " + QEX.GetInstanceChildren(QEX.GetInstanceChildren()[0]).map(function (c) { return QEX.GetInstanceName(c); }).join(","));
 
+// A value whose own prototype the script changes holds nothing from then on, even set back.
+var housing = QEX.GetInstanceChildren(QEX.GetInstanceChildren()[0])[0];
+var prototype = Object.getPrototypeOf(housing);
+Object.setPrototypeOf(housing, {});
+Object.setPrototypeOf(housing, prototype);
+attempt("a value whose prototype was set away and back", function () { return housing.toString(); });
+attempt("the same as an instance", function () { return QEX.GetInstanceName(housing); });
+
 // The value's finalizer called by the script empties the value; nothing is freed twice.
 var fin = Duktape.fin(rotor);
 fin(rotor);
