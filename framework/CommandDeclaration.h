@@ -69,17 +69,9 @@
   void Set##Name(::Tarv::Qex::detail::ESSetArg<T> value) { member = value; } \
   T Get##Name() const { return member; }                                     \
   QEX_ACCESSOR_THUNKS(Class, Name, T)                                        \
-  QEX_MEMBER_TAKE(Class, T, Name, member)                                    \
                                                                              \
  private:                                                                    \
   T member
-
-/// The function that moves the member's value out of a command that its caller is done with, for
-/// the framework's reading of a result (QEX_REGISTER_RESULT): a friend found through the class,
-/// no member of it. A class with accessors of its own has none, and its result is read through
-/// its getter.
-#define QEX_MEMBER_TAKE(Class, T, Name, member) \
-  friend T Take##Name##Member(Class* command) { return std::move(command->member); }
 
 /// Registers an argument property (direction In). Kind is Primitive or NonPrimitive. The
 /// property reaches the member through QEX_OWN_SETTER/QEX_OWN_GETTER; the host, through the
@@ -89,38 +81,13 @@
       scriptName, description, detailed, CommandBase::In, requirement, QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), \
       &Set##Name##StaticES, &Get##Name##StaticES)
 
-/// Registers the result "returnValue" through the ReturnValue accessors, and how the caller that
-/// is done with the command moves the result out of its member instead of copying it. Kind as
-/// above.
-#define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                                     \
-  this->template Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                              \
-      description, detailed, QEX_OWN_SETTER(ReturnValue), QEX_OWN_GETTER(ReturnValue), &SetReturnValueStaticES,     \
-      &GetReturnValueStaticES);                                                                                     \
-  ::Tarv::Qex::detail::SetResultTake<::Tarv::Qex::detail::SelfOf<decltype(this)>, decltype(this->GetReturnValue()), \
-                                     TypeT>(*this)
+/// Registers the result "returnValue" through the ReturnValue accessors. Kind as above.
+#define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                                 \
+  this->template Register##Kind##ReturnValue<decltype(this->GetReturnValue()), TypeT>(                          \
+      description, detailed, QEX_OWN_SETTER(ReturnValue), QEX_OWN_GETTER(ReturnValue), &SetReturnValueStaticES, \
+      &GetReturnValueStaticES)
 
 namespace Tarv::Qex {
-
-namespace detail {
-
-/// Whether the class declares its result with QEX_PROPERTY, whose take function moves it out.
-template <class Class, class = void>
-struct HasResultTake : std::false_type {};
-template <class Class>
-struct HasResultTake<Class, std::void_t<decltype(TakeReturnValueMember(std::declval<Class*>()))>> : std::true_type {};
-
-/// Gives the result property that `command` registered its take function, if its class has one.
-template <class Class, class T, class TypeT>
-void SetResultTake(CommandBase& command) {
-  if constexpr (HasResultTake<Class>::value) {
-    const PropertyBase* result = command.GetReflectionInfo().GetReturnValue();
-    if (!result) throw std::logic_error("a result's take function without the result");
-    static_cast<PropertyImpl<T, TypeT>&>(*PropertyBase::GetImplsPtr(*result))
-        .SetTakeFunction([](CommandBase* taken) -> T { return TakeReturnValueMember(static_cast<Class*>(taken)); });
-  }
-}
-
-}  // namespace detail
 
 /// Registers one argument list of `names` with an optional conversion function. A friend-free
 /// helper: it reaches the protected registration through a derived accessor.
@@ -129,12 +96,13 @@ class ArgumentListRegistrar : public CommandBase {
   static void Register(CommandBase& command, std::initializer_list<std::string_view> names,
                        CommandBase::ConversionFunction conversion) {
     ArgumentList list;
-    list.Reserve(names.size());
-    for (const std::string_view name : names) list.AddArgument(std::string(name));
-    // The list is done with: its names move into the reflection information.
-    void (CommandBase::*registerList)(ArgumentList&&, CommandBase::ConversionFunction) =
+    for (const std::string_view name : names) {
+      const std::string argument(name);
+      list.AddArgument(argument);
+    }
+    void (CommandBase::*registerList)(ArgumentList&, CommandBase::ConversionFunction) =
         &ArgumentListRegistrar::RegisterArgList;
-    (command.*registerList)(std::move(list), conversion);
+    (command.*registerList)(list, conversion);
   }
 };
 

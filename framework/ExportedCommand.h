@@ -52,7 +52,6 @@
   static void Set##Name##Static(CommandBase* command, const T& value);                                           \
   static ::Tarv::Qex::detail::ESGetResult<T> Get##Name##StaticES(const std::shared_ptr<CommandBase>* holder);    \
   static void Set##Name##StaticES(std::shared_ptr<CommandBase>* holder, ::Tarv::Qex::detail::ESSetArg<T> value); \
-  QEX_MEMBER_TAKE(Class, T, Name, member)                                                                        \
                                                                                                                  \
  private:                                                                                                        \
   T member

@@ -59,9 +59,8 @@ template <class Row>
 struct HasArgumentDefault<Row, std::void_t<decltype(Row::ArgumentDefault())>> : std::true_type {};
 
 /// The detailed description that a registration takes: the host's empty text for none.
-inline std::wstring_view DetailedDescriptionOf(const ArgumentViews& texts) {
-  return texts.detailedDescription ? std::wstring_view(texts.detailedDescription)
-                                   : std::wstring_view(CommandBase::EMPTY_DETAILED_DESCRIPTION);
+inline std::wstring DetailedDescriptionOf(const ArgumentViews& texts) {
+  return texts.detailedDescription ? std::wstring(texts.detailedDescription) : CommandBase::EMPTY_DETAILED_DESCRIPTION;
 }
 }  // namespace detail
 
@@ -81,35 +80,35 @@ class FamilyArgument<Derived, NoArgument> : public QEXCommandBase {};
 /// Stamps the argument tag `Tag` and its base: a member of type T whose strong type is TypeT,
 /// with the accessors Set<Name>/Get<Name>, their four thunks, and what the family templates use
 /// of it (Argument, SetArgument, RegisterArgument). In namespace Tarv::Qex.
-#define QEX_FAMILY_ARGUMENT(Tag, T, TypeT, Name, member)                                               \
-  struct Tag {                                                                                         \
-    using Value = T;                                                                                   \
-  };                                                                                                   \
-  template <class Derived>                                                                             \
-  class FamilyArgument<Derived, Tag> : public QEXCommandBase {                                         \
-    QEX_EXPORTED_PROPERTY(FamilyArgument, T, Name, member){};                                          \
-                                                                                                       \
-   protected:                                                                                          \
-    const T& Argument() const;                                                                         \
-    void SetArgument(const T& value);                                                                  \
-    void RegisterArgument(const ArgumentViews& texts);                                                 \
-  };                                                                                                   \
-  QEX_DEFINE_PROPERTY_MEMBERS(template <class Derived>, T, Name, member, FamilyArgument<Derived, Tag>) \
-  template <class Derived>                                                                             \
-  const T& FamilyArgument<Derived, Tag>::Argument() const {                                            \
-    return member;                                                                                     \
-  }                                                                                                    \
-  template <class Derived>                                                                             \
-  void FamilyArgument<Derived, Tag>::SetArgument(const T& value) {                                     \
-    member = value;                                                                                    \
-  }                                                                                                    \
-  template <class Derived>                                                                             \
-  void FamilyArgument<Derived, Tag>::RegisterArgument(const ArgumentViews& texts) {                    \
-    if constexpr (::Tarv::Qex::detail::kIsESPrimitive<T>) {                                            \
-      QEX_REGISTER_ARGUMENT(Primitive, TypeT, Name, texts.scriptName, texts.description,               \
-                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);     \
-    } else {                                                                                           \
-      QEX_REGISTER_ARGUMENT(NonPrimitive, TypeT, Name, texts.scriptName, texts.description,            \
-                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);     \
-    }                                                                                                  \
+#define QEX_FAMILY_ARGUMENT(Tag, T, TypeT, Name, member)                                                               \
+  struct Tag {                                                                                                         \
+    using Value = T;                                                                                                   \
+  };                                                                                                                   \
+  template <class Derived>                                                                                             \
+  class FamilyArgument<Derived, Tag> : public QEXCommandBase {                                                         \
+    QEX_EXPORTED_PROPERTY(FamilyArgument, T, Name, member){};                                                          \
+                                                                                                                       \
+   protected:                                                                                                          \
+    const T& Argument() const;                                                                                         \
+    void SetArgument(const T& value);                                                                                  \
+    void RegisterArgument(const ArgumentViews& texts);                                                                 \
+  };                                                                                                                   \
+  QEX_DEFINE_PROPERTY_MEMBERS(template <class Derived>, T, Name, member, FamilyArgument<Derived, Tag>)                 \
+  template <class Derived>                                                                                             \
+  const T& FamilyArgument<Derived, Tag>::Argument() const {                                                            \
+    return member;                                                                                                     \
+  }                                                                                                                    \
+  template <class Derived>                                                                                             \
+  void FamilyArgument<Derived, Tag>::SetArgument(const T& value) {                                                     \
+    member = value;                                                                                                    \
+  }                                                                                                                    \
+  template <class Derived>                                                                                             \
+  void FamilyArgument<Derived, Tag>::RegisterArgument(const ArgumentViews& texts) {                                    \
+    if constexpr (::Tarv::Qex::detail::kIsESPrimitive<T>) {                                                            \
+      QEX_REGISTER_ARGUMENT(Primitive, TypeT, Name, std::string(texts.scriptName), std::wstring(texts.description),    \
+                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);                     \
+    } else {                                                                                                           \
+      QEX_REGISTER_ARGUMENT(NonPrimitive, TypeT, Name, std::string(texts.scriptName), std::wstring(texts.description), \
+                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);                     \
+    }                                                                                                                  \
   }

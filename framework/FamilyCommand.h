@@ -82,27 +82,22 @@ typename Row::Value& FamilyCommand<Derived, Row>::Result() {
 
 template <class Derived, class Row>
 void FamilyCommand<Derived, Row>::RegisterReflectionInfo() {
-  // The texts measured at compile time.
-  constexpr std::string_view kScriptName{Row::kTexts.scriptName};
-  constexpr std::wstring_view kDescription{Row::kTexts.description};
-  constexpr std::wstring_view kResultDescription{Row::kTexts.resultDescription};
-  this->RegisterCommandInfo(kScriptName, kDescription);
+  this->RegisterCommandInfo(Row::kTexts.scriptName, Row::kTexts.description);
   constexpr bool kHasArgument = !std::is_same_v<ArgumentOf<Row>, NoArgument>;
   if constexpr (kHasArgument) {
     constexpr ArgumentViews kArgument = ViewsOf(Row::kArgument);
     this->RegisterArgument(kArgument);
   }
   if constexpr (detail::kIsESPrimitive<typename Row::Value>) {
-    QEX_REGISTER_RESULT(Primitive, typename Row::ValueType, kResultDescription,
+    QEX_REGISTER_RESULT(Primitive, typename Row::ValueType, Row::kTexts.resultDescription,
                         CommandBase::EMPTY_DETAILED_DESCRIPTION);
   } else {
-    QEX_REGISTER_RESULT(NonPrimitive, typename Row::ValueType, kResultDescription,
+    QEX_REGISTER_RESULT(NonPrimitive, typename Row::ValueType, Row::kTexts.resultDescription,
                         CommandBase::EMPTY_DETAILED_DESCRIPTION);
   }
   if constexpr (kHasArgument) {
     if (Row::kArgument.positional) {
-      constexpr std::string_view kArgumentName{Row::kArgument.scriptName};
-      RegisterArgumentList(*this, {kArgumentName});
+      RegisterArgumentList(*this, {Row::kArgument.scriptName});
       return;
     }
   }

@@ -40,8 +40,8 @@ std::shared_ptr<WeakValue> CommandBase::GetWeakReturnValue() const {
   return value ? value : WeakValue::CreateNullWeakValue();
 }
 
-void CommandBase::RegisterCommandInfo(std::string_view scriptName, std::wstring_view description) {
-  reflectionInfo_.ReferCommandInfo(scriptName, description);
+void CommandBase::RegisterCommandInfo(const std::string& scriptName, const std::wstring& description) {
+  reflectionInfo_.SetCommandInfo(scriptName, description);
 }
 
 void CommandBase::RegisterArgList(ArgumentList& list, ConversionFunction conversion) {

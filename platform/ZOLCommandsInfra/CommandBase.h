@@ -40,9 +40,7 @@ class TARV_PLATFORM_API CommandBase {
   std::uint64_t SizeOf() const { return SizeOfImpl(); }
 
  protected:
-  /// The script name is copied; the description is referred to and must outlive the command
-  /// (a command passes the literal of its declaration).
-  void RegisterCommandInfo(std::string_view scriptName, std::wstring_view description);
+  void RegisterCommandInfo(const std::string& scriptName, const std::wstring& description);
   /// Copies the names of `list`, which stays as it is.
   void RegisterArgList(ArgumentList& list, ConversionFunction conversion);
   /// Takes the names over from a list that is done with.
@@ -51,29 +49,27 @@ class TARV_PLATFORM_API CommandBase {
   void LogWarningMessage(const std::wstring& text, int level) const;
 
   // Property registration. T is the member type, TypeT its strong type; the primitive forms
-  // serve bool, int and double. The property refers to the descriptions, which must outlive
-  // the command and every handle of its properties: the module passes its literals. Defined in
-  // the module's framework/PropertyRegistration.h.
+  // serve bool, int and double. Defined in the module's framework/PropertyRegistration.h.
   template <class T, class TypeT>
-  void RegisterPrimitiveProperty(std::string_view name, std::wstring_view description,
-                                 std::wstring_view detailedDescription, PropertyBase::InOutType direction,
+  void RegisterPrimitiveProperty(const std::string& name, const std::wstring& description,
+                                 const std::wstring& detailedDescription, PropertyBase::InOutType direction,
                                  PropertyBase::ArgRequirement requirement, void (*set)(CommandBase*, const T&),
                                  T (*get)(const CommandBase*), void (*setES)(std::shared_ptr<CommandBase>*, T),
                                  T (*getES)(const std::shared_ptr<CommandBase>*));
   template <class T, class TypeT>
-  void RegisterNonPrimitiveProperty(std::string_view name, std::wstring_view description,
-                                    std::wstring_view detailedDescription, PropertyBase::InOutType direction,
+  void RegisterNonPrimitiveProperty(const std::string& name, const std::wstring& description,
+                                    const std::wstring& detailedDescription, PropertyBase::InOutType direction,
                                     PropertyBase::ArgRequirement requirement, void (*set)(CommandBase*, const T&),
                                     T (*get)(const CommandBase*),
                                     void (*setES)(std::shared_ptr<CommandBase>*, const T&),
                                     T* (*getES)(const std::shared_ptr<CommandBase>*));
   template <class T, class TypeT>
-  void RegisterPrimitiveReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
+  void RegisterPrimitiveReturnValue(const std::wstring& description, const std::wstring& detailedDescription,
                                     void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
                                     void (*setES)(std::shared_ptr<CommandBase>*, T),
                                     T (*getES)(const std::shared_ptr<CommandBase>*));
   template <class T, class TypeT>
-  void RegisterNonPrimitiveReturnValue(std::wstring_view description, std::wstring_view detailedDescription,
+  void RegisterNonPrimitiveReturnValue(const std::wstring& description, const std::wstring& detailedDescription,
                                        void (*set)(CommandBase*, const T&), T (*get)(const CommandBase*),
                                        void (*setES)(std::shared_ptr<CommandBase>*, const T&),
                                        T* (*getES)(const std::shared_ptr<CommandBase>*));

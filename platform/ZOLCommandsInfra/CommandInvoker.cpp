@@ -142,7 +142,7 @@ std::shared_ptr<WeakValue> RunAndRead(const ZOLStrongModule::CommandInfo& comman
 
 std::shared_ptr<WeakValue> TakeValue(const PropertyBase& property) {
   std::shared_ptr<WeakValue> result;
-  property.TakeWeakValue(result);
+  property.GetWeakValue(result);
   return result ? result : WeakValue::CreateNullWeakValue();
 }
 

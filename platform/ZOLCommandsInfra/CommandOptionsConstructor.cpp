@@ -5,7 +5,7 @@
 CommandOptionsConstructor::CommandOptionsConstructor(const std::shared_ptr<CommandBase>& command) : command_(command) {
   if (!command_) throw std::invalid_argument("options constructor without command");
   const ReflectionInfo& info = command_->GetReflectionInfo();
-  RegisterCommandInfo(info.GetScriptName(), info.GetDescriptionText());
+  RegisterCommandInfo(info.GetScriptName(), info.GetDescription());
   options_.reserve(info.GetProperties().GetAll().size());
   for (const auto& property : info.GetProperties().GetAll())
     if (property.GetRequirement() == PropertyBase::Optional) options_.push_back(property.CreateStrongTypeProperty());

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ZOLCommandsInfra/StandardTypes.h"
+
 PropertyBase::PropertyBase() = default;
 PropertyBase::PropertyBase(PropertyImplBase* impl) : impl_(impl) {}
 PropertyBase::PropertyBase(std::shared_ptr<PropertyImplBase> impl) : impl_(std::move(impl)) {}
@@ -24,13 +26,14 @@ bool PropertyBase::SetFromWeakValue(const std::shared_ptr<const WeakValue>& valu
   return impl_->SetFromWeakValue(value);
 }
 void PropertyBase::GetWeakValue(std::shared_ptr<WeakValue>& out) const { Impl().GetWeakValue(out); }
-void PropertyBase::TakeWeakValue(std::shared_ptr<WeakValue>& out) const {
-  Impl();
-  impl_->TakeWeakValue(out);
-}
 bool PropertyBase::TakeWideText(std::wstring& out) const {
-  Impl();
-  return impl_->TakeWideText(out);
+  const ZOLCommandsNamespace::WStringType& text = ZOLCommandsNamespace::WStringType::GetInstance();
+  if (&Impl().GetStrongType() != &text) return false;
+  std::shared_ptr<WeakValue> value;
+  impl_->GetWeakValue(value);
+  if (!value) return false;
+  // The value is this call's own: its text moves out instead of being copied.
+  return text.TakeHeld(*value, out);
 }
 const ZOLCommandsNamespace::StrongTypeBase& PropertyBase::GetStrongType() const { return Impl().GetStrongType(); }
 bool PropertyBase::IsESPrimitive() const { return Impl().IsESPrimitive(); }
@@ -64,8 +67,6 @@ PropertyImplBase::PropertyImplBase(const StoredTexts& texts, PropertyBase::InOut
       requirement_(requirement) {}
 
 PropertyImplBase::~PropertyImplBase() = default;
-
-bool PropertyImplBase::TakeWideText(std::wstring&) { return false; }
 
 const std::wstring& PropertyImplBase::Materialized(std::size_t index) const {
   if (!descriptions_)

@@ -35,12 +35,8 @@ class TARV_PLATFORM_API PropertyBase {
   bool CanExtract(const std::shared_ptr<const WeakValue>& value) const;
   bool SetFromWeakValue(const std::shared_ptr<const WeakValue>& value) const;
   void GetWeakValue(std::shared_ptr<WeakValue>& out) const;
-  /// GetWeakValue for a caller that is done with the command: the member's value may be moved
-  /// into `out`, leaving the member valid but unspecified.
-  void TakeWeakValue(std::shared_ptr<WeakValue>& out) const;
-  /// For a property of the wide-text type: its value moved into `out`, as TakeWeakValue would
-  /// move it into a value, and true. False, with `out` as it was, for a property of any other
-  /// type.
+  /// For a property of the wide-text type: its value in `out`, read as GetWeakValue reads it,
+  /// and true. False, with `out` as it was, for a property of any other type.
   bool TakeWideText(std::wstring& out) const;
   const ZOLCommandsNamespace::StrongTypeBase& GetStrongType() const;
   bool IsESPrimitive() const;
@@ -97,12 +93,6 @@ class TARV_PLATFORM_API PropertyImplBase {
   virtual ZOLGenericFunction GetESSetFunction() const = 0;
   virtual bool IsESPrimitive() const = 0;
   virtual ZOLCommandsNamespace::StrongTypePropertyBase CreateStrongTypeProperty() const = 0;
-  // For a caller that is done with the command (the call path reading the result), after the
-  // operations that every implementation has.
-  /// See PropertyBase::TakeWeakValue; by default the same as GetWeakValue.
-  virtual void TakeWeakValue(std::shared_ptr<WeakValue>& out) { GetWeakValue(out); }
-  /// See PropertyBase::TakeWideText; by default false.
-  virtual bool TakeWideText(std::wstring& out);
 
  protected:
   /// Copies the texts.

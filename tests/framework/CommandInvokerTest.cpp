@@ -105,14 +105,8 @@ TEST_F(InvokerFixture, ReadsThePrimitiveResultBack) {
   EXPECT_TRUE(flag);
 }
 
-// The call path takes the result out of the command it is done with: a member declared as a
-// property moves out with the value it holds, a result with a getter of its own is read through it.
-// Which results move out: those of members declared as properties, not those behind accessors
-// of the class's own.
-static_assert(Tarv::Qex::detail::HasResultTake<sample::Flag>::value);
-static_assert(Tarv::Qex::detail::HasResultTake<sample::Echo>::value);
-static_assert(!Tarv::Qex::detail::HasResultTake<sample::Thrower>::value);
-
+// The call path takes the result of a command it is done with through the property's own read,
+// which goes through the command's getter.
 // Reads the result of a command whose getter throws: the getter's exception must come out.
 void ExpectReadThroughTheGetter(const std::function<void(const PropertyBase&)>& read) {
   std::shared_ptr<CommandBase> thrower(sample::Thrower::CreateCommandObject());
@@ -134,43 +128,30 @@ TEST_F(InvokerFixture, TakesTheResultOutOfItsMemberOrThroughTheCommandsOwnGetter
   std::shared_ptr<CommandBase> flag(sample::Flag::CreateCommandObject());
   flag->Run();
   std::shared_ptr<WeakValue> taken;
-  flag->GetReflectionInfo().GetReturnValue()->TakeWeakValue(taken);
+  flag->GetReflectionInfo().GetReturnValue()->GetWeakValue(taken);
   bool value = false;
   ASSERT_TRUE(taken && BoolType::Extract(*taken, value));
   EXPECT_TRUE(value);
 
   std::shared_ptr<WeakValue> out;
-  ExpectReadThroughTheGetter([&out](const PropertyBase& result) { result.TakeWeakValue(out); });
+  ExpectReadThroughTheGetter([&out](const PropertyBase& result) { result.GetWeakValue(out); });
 }
 
-// A result taken out of a command that is done with it moves out of its member, which is left
-// empty, whether it is taken as a value or as text; the text is long enough to live on the heap.
-TEST(ResultTake, MovesTheTextOutOfTheMemberInsteadOfCopyingIt) {
-  const std::vector<std::function<std::wstring(const PropertyBase&)>> takes = {
-      [](const PropertyBase& result) {
-        std::shared_ptr<WeakValue> value;
-        result.TakeWeakValue(value);
-        std::wstring text;
-        EXPECT_TRUE(value && WStringType::Extract(*value, text));
-        return text;
-      },
-      [](const PropertyBase& result) {
-        std::wstring text;
-        EXPECT_TRUE(result.TakeWideText(text));
-        return text;
-      },
-  };
+// A result taken out of a command that is done with it is the member's value, read through the
+// property's own operations: the member keeps it (the text is long enough to live on the heap).
+TEST(ResultTake, ReadsTheTextThroughThePropertyAndLeavesTheMemberAsItWas) {
   const std::wstring longText(40, L'x');
-  for (std::size_t i = 0; i < takes.size(); ++i) {
-    SCOPED_TRACE(i);
-    const std::unique_ptr<CommandBase> command(sample::Echo::CreateCommandObject());
-    auto& echo = static_cast<sample::Echo&>(*command);
-    echo.SetText(longText);
-    echo.SetCount(1);
-    echo.Run();
-    EXPECT_EQ(takes[i](*echo.GetReflectionInfo().GetReturnValue()), longText);
-    EXPECT_TRUE(echo.GetReturnValue().empty());
-  }
+  const std::unique_ptr<CommandBase> command(sample::Echo::CreateCommandObject());
+  auto& echo = static_cast<sample::Echo&>(*command);
+  echo.SetText(longText);
+  echo.SetCount(1);
+  echo.Run();
+  std::shared_ptr<WeakValue> value;
+  echo.GetReflectionInfo().GetReturnValue()->GetWeakValue(value);
+  std::wstring text;
+  ASSERT_TRUE(value && WStringType::Extract(*value, text));
+  EXPECT_EQ(text, longText);
+  EXPECT_EQ(echo.GetReturnValue(), longText);
 }
 
 // The host's reading of text results: a wide-text result moves out as text and no value is

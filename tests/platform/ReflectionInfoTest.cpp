@@ -53,7 +53,7 @@ TEST(ReflectionInfo, KeepsItsTextsWhenTheCallersTemporariesAreGone) {
 TEST(ReflectionInfo, ACopyKeepsTextsAndPropertiesAfterTheOriginalIsGone) {
   auto original = std::make_unique<ReflectionInfo>();
   original->SetCommandInfo("copied", std::wstring(L"The description of the copied information."));
-  original->RegisterProperty(IntProperty(original->GetStorage(), "level", std::wstring(L"How high, in steps."),
+  original->RegisterProperty(IntProperty("level", std::wstring(L"How high, in steps."),
                                          std::wstring(L"Never below zero."), PropertyBase::In, PropertyBase::Optional,
                                          nullptr, &SetNothing, &GetNothing, &SetNothingES, &GetNothingES));
   const ReflectionInfo copy = *original;

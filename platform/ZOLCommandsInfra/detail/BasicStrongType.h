@@ -27,6 +27,14 @@ class BasicStrongType : public StrongTypeBase {
     return static_cast<const T*>(data);
   }
 
+  /// Moves the held value out of a value of exactly this type that its caller alone holds.
+  bool TakeHeld(WeakValue& value, T& out) const {
+    const T* held = HeldValue(value);
+    if (!held) return false;
+    out = std::move(*const_cast<T*>(held));  // NOLINT(cppcoreguidelines-pro-type-const-cast): the caller's own value
+    return true;
+  }
+
   /// Reads a value of exactly this type, or one this type converts from.
   bool Read(const WeakValue& value, T& out) const {
     const T* held = HeldValue(value);
