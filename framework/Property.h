@@ -66,7 +66,10 @@ class PropertyImpl : public PropertyImplBase {
     return true;
   }
 
-  void GetWeakValue(std::shared_ptr<WeakValue>& out) const override { out = TypeT::CreateWeakValue(Get()); }
+  void GetWeakValue(std::shared_ptr<WeakValue>& out) const override {
+    const T value = Get();
+    out = TypeT::CreateWeakValue(value);
+  }
 
   const ZOLCommandsNamespace::StrongTypeBase& GetStrongType() const override { return TypeT::GetInstance(); }
 

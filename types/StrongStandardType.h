@@ -19,7 +19,10 @@ class QEX_EXPORT StrongStandardType : public StrongType<T> {
       : StrongType<T>(name), description_(description) {}
   ~StrongStandardType() override = default;
 
-  void Register(const StrongTypePropertyBase& property) { properties_.Register(property); }
+  void Register(const StrongTypePropertyBase& property) {
+    properties_.Register(property);
+    registered_.push_back(property);
+  }
   void Register(const StrongTypeMethod& method) { methods_.Register(method); }
   const StrongTypePropertyManager& GetPropertyManager() const { return properties_; }
 
@@ -31,14 +34,14 @@ class QEX_EXPORT StrongStandardType : public StrongType<T> {
   // The value argument is ignored: every value of a type has the same properties.
   void RegisterPropertiesWithImpl(const IPropertyRegisterHelper& helper,
                                   const std::shared_ptr<const WeakValue>&) const override {
-    for (const auto& property : properties_.GetAll()) helper.RegisterPropertyName(property.GetName());
+    for (const auto& property : registered_) helper.RegisterPropertyName(property.GetName());
   }
 
   void GetPropertyNamesAndDescriptionImpl(const std::shared_ptr<const WeakValue>&, std::vector<std::string>& names,
                                           std::vector<std::wstring>& descriptions) const override {
     names.clear();
     descriptions.clear();
-    for (const auto& property : properties_.GetAll()) {
+    for (const auto& property : registered_) {
       names.push_back(property.GetName());
       descriptions.push_back(property.GetDescription());
     }
@@ -52,6 +55,8 @@ class QEX_EXPORT StrongStandardType : public StrongType<T> {
   std::wstring description_;
   StrongTypePropertyManager properties_;
   StrongTypeMethodManager methods_;
+  // The properties in the order of their registration, for the listings.
+  std::vector<StrongTypePropertyBase> registered_;
 };
 
 }  // namespace ZOLCommandsNamespace

@@ -13,7 +13,6 @@
 #include "ZOLCommandsInfra/StrongTypeBase.h"
 #include "ZOLCommandsInfra/StrongTypeMethod.h"
 #include "ZOLCommandsInfra/WeakValue.h"
-#include "ZOLCommandsInfra/detail/HeldWeakValue.h"
 #include "framework/Export.h"
 
 namespace ZOLCommandsNamespace {
@@ -95,7 +94,7 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
 
   std::shared_ptr<WeakValue> RunMethodImpl(void* data, const std::string& method,
                                            const std::vector<std::shared_ptr<WeakValue>>&) const override {
-    const StrongTypeMethod& found = GetMethodManager()->Get(method);
+    const StrongTypeMethod& found = GetMethodManagerImpl()->Get(method);
     WeakValue value(data, GetName(), false);
     T held{};
     if (!Extract(value, held))
@@ -104,13 +103,25 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
     return WeakValue::CreateNullWeakValue();
   }
 
-  /// An owning value of this type that carries its copy of `value` inside itself: one
-  /// allocation, and the type known without a look-up by name.
-  virtual std::shared_ptr<WeakValue> CreateWeakValueImpl(const T& value) const {
-    return ZOLCommandsNamespace::detail::HeldWeakValue<T>::Make(*this, value);
-  }
+  /// An owning value of this type around a heap copy of `value`.
+  virtual std::shared_ptr<WeakValue> CreateWeakValueImpl(const T& value) const { return Own(new T(value)); }
   virtual std::shared_ptr<WeakValue> CreateWeakValueMovedImpl(T&& value) const {
-    return ZOLCommandsNamespace::detail::HeldWeakValue<T>::Make(*this, std::move(value));
+    return Own(new T(std::move(value)));
+  }
+
+  /// The value that owns `copy`: the value's constructor clears the pointer when it takes the
+  /// data over; a copy that it did not take is freed here.
+  std::shared_ptr<WeakValue> Own(T* copy) const {
+    void* data = copy;
+    std::shared_ptr<WeakValue> wrapped;
+    try {
+      wrapped = std::make_shared<WeakValue>(data, this->GetRootName(), true);
+    } catch (...) {
+      delete copy;
+      throw;
+    }
+    if (data) delete copy;
+    return wrapped;
   }
 
   virtual bool GetImpl(const WeakValue& value, T& out) const {

@@ -8,7 +8,12 @@
 // where FILE is relative to the source root and ENTRY is the member's one-line form (see
 // Signature below), the form that the interface list is written in.
 //
-//   qex_platform_uses -p BUILD_DIR --root SOURCE_ROOT [--module-dir DIR]... FILE...
+//   qex_platform_uses -p BUILD_DIR --root SOURCE_ROOT --module-dir DIR... [--list LIST] [FILE...]
+//
+// Without FILE, every source of the compilation database under a module folder. With --list,
+// prints only the uses that the list does not allow and fails when there is one. The list holds
+// one ENTRY a line, or "optional FILE: ENTRY" for a member that only FILE may use; lines that
+// start with '#' and blank lines are left out.
 #include <clang/AST/ASTConsumer.h>
 #include <clang/AST/Decl.h>
 #include <clang/AST/DeclCXX.h>
@@ -21,10 +26,15 @@
 #include <clang/Tooling/CompilationDatabase.h>
 #include <clang/Tooling/Tooling.h>
 
+#include <algorithm>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -36,6 +46,7 @@ struct Settings {
 };
 
 Settings gSettings;
+std::mutex gUsesMutex;
 std::set<std::string> gUses;  // "FILE:LINE\tENTRY", sorted and unique
 
 std::string Relative(llvm::StringRef path) {
@@ -221,6 +232,7 @@ class UseVisitor : public clang::RecursiveASTVisitor<UseVisitor> {
     const clang::SourceLocation expansion = sources_.getExpansionLoc(use);
     const std::string useFile = Relative(sources_.getFilename(expansion));
     if (!InModule(useFile)) return;
+    const std::lock_guard<std::mutex> lock(gUsesMutex);
     gUses.insert(useFile + ":" + std::to_string(sources_.getExpansionLineNumber(expansion)) + "\t" + entry);
   }
 
@@ -257,11 +269,83 @@ std::string WithSlash(std::string dir) {
   return dir;
 }
 
+/// What the interface list allows: entries for every module file, and entries for one file.
+struct InterfaceList {
+  std::set<std::string> entries;
+  std::set<std::pair<std::string, std::string>> optional;  // (file, entry)
+
+  bool Allows(const std::string& file, const std::string& entry) const {
+    return entries.count(entry) != 0 || optional.count({file, entry}) != 0;
+  }
+  /// A listed entry of the same kind and name with other parameters, or empty.
+  std::string SameName(const std::string& entry) const {
+    const std::string name = entry.substr(0, entry.find('('));
+    for (const std::string& listed : entries)
+      if (listed != entry && listed.substr(0, listed.find('(')) == name) return listed;
+    return std::string();
+  }
+};
+
+bool ReadList(const std::string& path, InterfaceList& list) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    static const std::string kOptional = "optional ";
+    if (line.rfind(kOptional, 0) == 0) {
+      const std::size_t colon = line.find(": ", kOptional.size());
+      if (colon == std::string::npos) return false;
+      list.optional.emplace(line.substr(kOptional.size(), colon - kOptional.size()), line.substr(colon + 2));
+    } else {
+      list.entries.insert(line);
+    }
+  }
+  return true;
+}
+
+/// The sources of the database that lie in a module folder.
+std::vector<std::string> ModuleSources(const clang::tooling::CompilationDatabase& database) {
+  std::set<std::string> files;
+  for (const std::string& file : database.getAllFiles())
+    if (InModule(Relative(file))) files.insert(file);
+  return {files.begin(), files.end()};
+}
+
+/// Parses the files on a few threads, each with a tool of its own.
+int ParseAll(const clang::tooling::CompilationDatabase& database, const std::vector<std::string>& files,
+             const std::vector<std::string>& extra) {
+  const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::vector<std::string>> slices(threads);
+  for (std::size_t i = 0; i < files.size(); ++i) slices[i % threads].push_back(files[i]);
+  std::vector<int> status(threads, 0);
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < threads; ++t) {
+    if (slices[t].empty()) continue;
+    workers.emplace_back([&, t] {
+      clang::tooling::ClangTool tool(database, slices[t]);
+      // The compile commands are those of the project's own compiler; the checker parses them
+      // with clang's front end, quietly, with clang's own built-in headers.
+      tool.appendArgumentsAdjuster(clang::tooling::getClangSyntaxOnlyAdjuster());
+      tool.appendArgumentsAdjuster(clang::tooling::getClangStripOutputAdjuster());
+      tool.appendArgumentsAdjuster(
+          clang::tooling::getInsertArgumentAdjuster(extra, clang::tooling::ArgumentInsertPosition::END));
+      status[t] = tool.run(clang::tooling::newFrontendActionFactory<UseAction>().get());
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  for (const int s : status)
+    if (s != 0) return s;
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, const char** argv) {
   std::string buildDir;
   std::string resourceDir;
+  std::string listPath;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -280,13 +364,20 @@ int main(int argc, const char** argv) {
       gSettings.moduleDirs.push_back(WithSlash(next()));
     } else if (arg == "--resource-dir") {
       resourceDir = next();
+    } else if (arg == "--list") {
+      listPath = next();
     } else {
       files.push_back(arg);
     }
   }
-  if (buildDir.empty() || gSettings.root.empty() || gSettings.moduleDirs.empty() || files.empty()) {
+  if (buildDir.empty() || gSettings.root.empty() || gSettings.moduleDirs.empty()) {
     std::cerr << "usage: qex_platform_uses -p BUILD_DIR --root SOURCE_ROOT --module-dir DIR... [--resource-dir DIR] "
-                 "FILE...\n";
+                 "[--list LIST] [FILE...]\n";
+    return 2;
+  }
+  InterfaceList list;
+  if (!listPath.empty() && !ReadList(listPath, list)) {
+    std::cerr << "cannot read the interface list " << listPath << "\n";
     return 2;
   }
   std::string error;
@@ -296,16 +387,39 @@ int main(int argc, const char** argv) {
     std::cerr << error << "\n";
     return 2;
   }
-  clang::tooling::ClangTool tool(*database, files);
-  // The compile commands are those of the project's own compiler; the checker parses them with
-  // clang's front end, quietly, with clang's own built-in headers.
-  tool.appendArgumentsAdjuster(clang::tooling::getClangSyntaxOnlyAdjuster());
-  tool.appendArgumentsAdjuster(clang::tooling::getClangStripOutputAdjuster());
+  if (files.empty()) files = ModuleSources(*database);
+  if (files.empty()) {
+    std::cerr << "no module source in the compilation database of " << buildDir << "\n";
+    return 2;
+  }
   std::vector<std::string> extra{"-w", "-Wno-unknown-warning-option"};
   if (!resourceDir.empty()) extra.push_back("-resource-dir=" + resourceDir);
-  tool.appendArgumentsAdjuster(
-      clang::tooling::getInsertArgumentAdjuster(extra, clang::tooling::ArgumentInsertPosition::END));
-  const int status = tool.run(clang::tooling::newFrontendActionFactory<UseAction>().get());
-  for (const std::string& use : gUses) std::cout << use << "\n";
-  return status;
+  const int status = ParseAll(*database, files, extra);
+  if (status != 0) {
+    std::cerr << "the module's sources did not parse\n";
+    return status;
+  }
+  if (listPath.empty()) {
+    for (const std::string& use : gUses) std::cout << use << "\n";
+    return 0;
+  }
+  std::size_t unlisted = 0;
+  std::size_t differing = 0;
+  for (const std::string& use : gUses) {
+    const std::size_t tab = use.find('\t');
+    const std::string where = use.substr(0, tab);
+    const std::string entry = use.substr(tab + 1);
+    if (list.Allows(where.substr(0, where.rfind(':')), entry)) continue;
+    const std::string listed = list.SameName(entry);
+    if (listed.empty()) {
+      ++unlisted;
+      std::cout << where << ": uses " << entry << ", which the platform interface list does not name\n";
+    } else {
+      ++differing;
+      std::cout << where << ": uses " << entry << ", whose signature differs from the list's " << listed << "\n";
+    }
+  }
+  std::cout << files.size() << " module sources, " << gUses.size() << " uses of the platform: " << unlisted
+            << " unlisted, " << differing << " with another signature\n";
+  return unlisted + differing == 0 ? 0 : 1;
 }
