@@ -105,9 +105,7 @@ class QEX_EXPORT StrongType : public StrongTypeBase {
 
   /// An owning value of this type around a heap copy of `value`.
   virtual std::shared_ptr<WeakValue> CreateWeakValueImpl(const T& value) const { return Own(new T(value)); }
-  virtual std::shared_ptr<WeakValue> CreateWeakValueMovedImpl(T&& value) const {
-    return Own(new T(std::move(value)));
-  }
+  virtual std::shared_ptr<WeakValue> CreateWeakValueMovedImpl(T&& value) const { return Own(new T(std::move(value))); }
 
   /// The value that owns `copy`: the value's constructor clears the pointer when it takes the
   /// data over; a copy that it did not take is freed here.

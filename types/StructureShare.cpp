@@ -2,29 +2,46 @@
 
 #include <utility>
 
-#include "ZOLVizCore/VizOwned.h"
-#include "ZOLVizQex/VizProductStructure.h"
+#if __has_include("ZOLVizQex/StructureLifetime.h")
+#include "ZOLVizQex/StructureLifetime.h"
+#endif
 
 namespace Tarv::Qex {
 
-namespace {
-std::shared_ptr<const VizBridgeZolQex::VizProductStructure> ShareOf(const VizBridgeZolQex::VizProductStructure* ps) {
-  return ps ? ps->weak_from_this().lock() : nullptr;
-}
-}  // namespace
-
-const VizBridgeZolQex::VizProductStructure* StructureOf(const ZOLVizCore::VizOwned* object) {
-  return object ? dynamic_cast<const VizBridgeZolQex::VizProductStructure*>(object->GetTopOwner()) : nullptr;
+StructureShare ShareOfStructures(const VizBridgeZolQex::VizProductStructure* first,
+                                 const VizBridgeZolQex::VizProductStructure* second) {
+  if (!first || first == second) return ShareOfStructure(second);
+  if (!second) return ShareOfStructure(first);
+  using Both = std::pair<StructureShare, StructureShare>;
+  return std::make_shared<const Both>(ShareOfStructure(first), ShareOfStructure(second));
 }
 
-std::shared_ptr<const void> ShareStructuresOf(const ZOLVizCore::VizOwned* first, const ZOLVizCore::VizOwned* second) {
-  const VizBridgeZolQex::VizProductStructure* a = StructureOf(first);
-  const VizBridgeZolQex::VizProductStructure* b = StructureOf(second);
-  if (!a || a == b) return ShareOf(b);
-  if (!b) return ShareOf(a);
-  // Pointers into two structures (a holder put together by hand): one share that holds both.
-  using Both = std::pair<std::shared_ptr<const void>, std::shared_ptr<const void>>;
-  return std::make_shared<const Both>(ShareOf(a), ShareOf(b));
+#ifdef TARV_PLATFORM_STRUCTURE_LIFETIME
+
+bool KeepsStructuresAlive() { return true; }
+
+StructureShare ShareOfStructure(const VizBridgeZolQex::VizProductStructure* structure) {
+  return VizBridgeZolQex::ShareStructure(structure);
 }
+
+const VizBridgeZolQex::VizProductStructure* StructureOf(const ZOLVizCore::VizElement* element) {
+  return VizBridgeZolQex::FindOwningStructure(element);
+}
+
+const VizBridgeZolQex::VizProductStructure* StructureOf(const ZOLVizCore::AVizContainer* container) {
+  return VizBridgeZolQex::FindOwningStructure(container);
+}
+
+#else
+
+bool KeepsStructuresAlive() { return false; }
+
+StructureShare ShareOfStructure(const VizBridgeZolQex::VizProductStructure*) { return nullptr; }
+
+const VizBridgeZolQex::VizProductStructure* StructureOf(const ZOLVizCore::VizElement*) { return nullptr; }
+
+const VizBridgeZolQex::VizProductStructure* StructureOf(const ZOLVizCore::AVizContainer*) { return nullptr; }
+
+#endif
 
 }  // namespace Tarv::Qex

@@ -1,5 +1,7 @@
 #include "types/VizElementHolder.h"
 
+#include <utility>
+
 #include "ZOLVizCore/AVizContainer.h"
 #include "ZOLVizCore/VizElement.h"
 #include "types/StructureShare.h"
@@ -9,7 +11,13 @@ namespace Tarv::Qex {
 VizElementHolder::VizElementHolder() : container(nullptr), element(nullptr) {}
 
 VizElementHolder::VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer)
-    : container(vizContainer), element(vizElement), keepAlive(ShareStructuresOf(vizElement, vizContainer)) {}
+    : container(vizContainer),
+      element(vizElement),
+      keepAlive(ShareOfStructures(StructureOf(vizElement), StructureOf(vizContainer))) {}
+
+VizElementHolder::VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer,
+                                   std::shared_ptr<const void> share)
+    : container(vizContainer), element(vizElement), keepAlive(std::move(share)) {}
 
 // Out of line, so that the exported class exports them.
 VizElementHolder::VizElementHolder(const VizElementHolder& other) = default;

@@ -29,6 +29,9 @@ struct QEX_EXPORT VizElementHolder {
   VizElementHolder();
   /// The element first, then the container (the reverse of the field order).
   VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer);
+  /// The same with the share of their structure that the caller took once for many holders.
+  VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer,
+                   std::shared_ptr<const void> share);
   VizElementHolder(const VizElementHolder& other);
   VizElementHolder& operator=(const VizElementHolder& other);
   /// Takes the share over; `other` keeps its pointers.

@@ -1,5 +1,7 @@
 #include "types/VizInstanceHolder.h"
 
+#include <utility>
+
 #include "ZOLVizQex/VizPSEntry.h"
 #include "ZOLVizQex/VizProductStructure.h"
 #include "types/StructureShare.h"
@@ -10,7 +12,11 @@ VizInstanceHolder::VizInstanceHolder() : productStructure(nullptr), entry(nullpt
 
 VizInstanceHolder::VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry,
                                      VizBridgeZolQex::VizProductStructure* structure)
-    : productStructure(structure), entry(psEntry), keepAlive(ShareStructuresOf(psEntry, structure)) {}
+    : productStructure(structure), entry(psEntry), keepAlive(ShareOfStructures(StructureOf(psEntry), structure)) {}
+
+VizInstanceHolder::VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry,
+                                     VizBridgeZolQex::VizProductStructure* structure, std::shared_ptr<const void> share)
+    : productStructure(structure), entry(psEntry), keepAlive(std::move(share)) {}
 
 // Out of line, so that the exported class exports them.
 VizInstanceHolder::VizInstanceHolder(const VizInstanceHolder& other) = default;

@@ -31,6 +31,9 @@ struct QEX_EXPORT VizInstanceHolder {
   VizInstanceHolder();
   /// The entry first, then the product structure (the reverse of the field order); empty path.
   VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry, VizBridgeZolQex::VizProductStructure* structure);
+  /// The same with the share of the structure that the caller took once for many holders.
+  VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry, VizBridgeZolQex::VizProductStructure* structure,
+                    std::shared_ptr<const void> share);
   VizInstanceHolder(const VizInstanceHolder& other);
   VizInstanceHolder& operator=(const VizInstanceHolder& other);
   /// Takes the path and the share over; `other` keeps its pointers.

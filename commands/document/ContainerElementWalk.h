@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "types/StructureShare.h"
 #include "types/VizElementHolder.h"
 
 namespace Tarv::Qex {
@@ -19,17 +20,18 @@ struct ContainerSelection {
   bool firstMatchOnly;  ///< with a reference ID: stop after the first container that has it
 };
 
-/// Appends a holder for every element of the lists of every selected non-null container.
+/// Appends a holder for every element of the lists of every selected non-null container; each
+/// holder carries `share`, the share of the containers' product structure.
 template <class Container, auto... Lists>
 void AppendContainerElements(const std::map<int, Container*>& containers, ContainerSelection selection,
-                             ElementLists<Lists...>, std::vector<VizElementHolder>& out) {
+                             ElementLists<Lists...>, const StructureShare& share, std::vector<VizElementHolder>& out) {
   const bool byReference = selection.referenceId >= 0;
   for (const auto& keyed : containers) {
     Container* container = keyed.second;
     if (!container) continue;
     if (byReference && container->GetRefID() != selection.referenceId) continue;
     auto append = [&](const auto& elements) {
-      for (auto* element : elements) out.emplace_back(element, container);
+      for (auto* element : elements) out.emplace_back(element, container, share);
     };
     (append((container->*Lists)()), ...);
     if (byReference && selection.firstMatchOnly) return;

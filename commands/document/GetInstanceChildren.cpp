@@ -7,6 +7,7 @@
 #include "ZOLVizQex/VizProductStructure.h"
 #include "commands/document/InstanceCheck.h"
 #include "commands/document/PathBudget.h"
+#include "types/StructureShare.h"
 #include "types/VizInstanceType.h"
 #include "types/VizVectorTypes.h"
 
@@ -43,9 +44,10 @@ void GetInstanceChildren::RunImpl() {
   for (const VizBridgeZolQex::VizPSEntry* child : *children) names += child ? basePath.size() + 1 : 0;
   RequirePathBudget("GetInstanceChildren", names);
   returnValue_.reserve(returnValue_.size() + children->size());
+  const StructureShare share = ShareOfStructure(&productStructure);
   for (VizBridgeZolQex::VizPSEntry* child : *children) {
     if (!child) continue;
-    std::vector<std::wstring>& path = returnValue_.emplace_back(child, child->GetProductStructure()).path;
+    std::vector<std::wstring>& path = returnValue_.emplace_back(child, child->GetProductStructure(), share).path;
     path.reserve(basePath.size() + 1);
     path = basePath;
     path.push_back(child->GetInstanceName());

@@ -10,6 +10,7 @@
 #include "ZOLVizQex/VizProductStructure.h"
 #include "commands/document/PathBudget.h"
 #include "commands/document/ProductStructureWalk.h"
+#include "types/StructureShare.h"
 #include "types/VizInstanceType.h"
 #include "types/VizVectorTypes.h"
 
@@ -68,11 +69,12 @@ void GetInstances::RunImpl() {
   RequirePathBudget("GetInstances", names);
   returnValue_.reserve(returnValue_.size() + count);
 
+  const StructureShare share = ShareOfStructure(&productStructure);
   std::vector<std::wstring> path;
   WalkPreOrder(productStructure.GetChildren(), [&](VizBridgeZolQex::VizPSEntry& entry, std::size_t depth) {
     path.resize(depth);
     path.push_back(entry.GetInstanceName());
-    if (matches(entry)) returnValue_.emplace_back(&entry, entry.GetProductStructure()).path = path;
+    if (matches(entry)) returnValue_.emplace_back(&entry, entry.GetProductStructure(), share).path = path;
     return next(entry);
   });
 }

@@ -13,6 +13,7 @@
 #include "commands/document/ReferenceIdArgument.h"
 #include "framework/ContentAccess.h"
 #include "framework/FamilyCommand.h"
+#include "types/StructureShare.h"
 #include "types/VizElementHolder.h"
 #include "types/VizVectorTypes.h"
 
@@ -27,7 +28,7 @@ struct ElementListingRow {
   static void Read(int referenceId, std::vector<VizElementHolder>& result) {
     const VizBridgeZolQex::VizProductStructure& productStructure = RequireProductStructure(RequireQEXContent());
     AppendContainerElements((productStructure.*containers)(), ContainerSelection{referenceId, kFirstMatchOnly}, Lists{},
-                            result);
+                            ShareOfStructure(&productStructure), result);
   }
 };
 

@@ -14,6 +14,17 @@
 // prints only the uses that the list does not allow and fails when there is one. The list holds
 // one ENTRY a line, or "optional FILE: ENTRY" for a member that only FILE may use; lines that
 // start with '#' and blank lines are left out.
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <clang/AST/ASTConsumer.h>
 #include <clang/AST/Decl.h>
 #include <clang/AST/DeclCXX.h>
@@ -25,17 +36,6 @@
 #include <clang/Tooling/ArgumentsAdjusters.h>
 #include <clang/Tooling/CompilationDatabase.h>
 #include <clang/Tooling/Tooling.h>
-
-#include <algorithm>
-#include <fstream>
-#include <iostream>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <set>
-#include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -107,8 +107,7 @@ std::string Signature(const clang::NamedDecl* decl) {
     if (llvm::isa<clang::EnumConstantDecl>(decl)) return "enumerator " + name;
     if (llvm::isa<clang::FieldDecl>(decl)) return "field " + name;
     if (llvm::isa<clang::VarDecl>(decl)) return "variable " + name;
-    if (llvm::isa<clang::TypedefNameDecl>(decl) || llvm::isa<clang::TypeAliasTemplateDecl>(decl))
-      return "type " + name;
+    if (llvm::isa<clang::TypedefNameDecl>(decl) || llvm::isa<clang::TypeAliasTemplateDecl>(decl)) return "type " + name;
     if (llvm::isa<clang::EnumDecl>(decl)) return "enum " + name;
     if (llvm::isa<clang::TagDecl>(decl) || llvm::isa<clang::ClassTemplateDecl>(decl)) return "class " + name;
     return "name " + name;
@@ -167,8 +166,7 @@ class UseVisitor : public clang::RecursiveASTVisitor<UseVisitor> {
   bool VisitCXXDeleteExpr(clang::CXXDeleteExpr* expr) {
     const clang::QualType type = expr->getDestroyedType();
     if (const clang::CXXRecordDecl* record = type.isNull() ? nullptr : type->getAsCXXRecordDecl())
-      if (const clang::CXXDestructorDecl* destructor = record->getDestructor())
-        Record(expr->getBeginLoc(), destructor);
+      if (const clang::CXXDestructorDecl* destructor = record->getDestructor()) Record(expr->getBeginLoc(), destructor);
     return true;
   }
   bool VisitTagTypeLoc(clang::TagTypeLoc type) {
