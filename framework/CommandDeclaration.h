@@ -94,20 +94,19 @@ namespace Tarv::Qex {
 class ArgumentListRegistrar : public CommandBase {
  public:
   static void Register(CommandBase& command, std::initializer_list<std::string_view> names,
-                       CommandBase::ConversionFunction conversion) {
+                       void (*conversion)(CommandBase*)) {
     ArgumentList list;
     for (const std::string_view name : names) {
       const std::string argument(name);
       list.AddArgument(argument);
     }
-    void (CommandBase::*registerList)(ArgumentList&, CommandBase::ConversionFunction) =
-        &ArgumentListRegistrar::RegisterArgList;
+    void (CommandBase::*registerList)(ArgumentList&, void (*)(CommandBase*)) = &ArgumentListRegistrar::RegisterArgList;
     (command.*registerList)(list, conversion);
   }
 };
 
 inline void RegisterArgumentList(CommandBase& command, std::initializer_list<std::string_view> names,
-                                 CommandBase::ConversionFunction conversion = nullptr) {
+                                 void (*conversion)(CommandBase*) = nullptr) {
   ArgumentListRegistrar::Register(command, names, conversion);
 }
 

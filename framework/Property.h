@@ -143,7 +143,8 @@ void PropertyImpl<T, TypeT>::CopyValueFrom(const PropertyBase& other) {
   Property<T, TypeT> source = Property<T, TypeT>::DownCast(other);
   // Reading another member type's implementation as this one would be undefined.
   if (!dynamic_cast<PropertyImpl*>(PropertyBase::GetImplsPtr(source).get()))
-    throw std::logic_error("CopyValueFrom: property \"" + other.GetName() + "\" holds another member type.");
+    throw std::logic_error("CopyValueFrom: property \"" + PropertyBase::GetImplsPtr(other)->GetName() +
+                           "\" holds another member type.");
   T value = source.Get();
   Set(value);
 }

@@ -15,7 +15,7 @@ namespace Tarv::Qex {
 
 namespace {
 void AddChild(ZOLStrongModule& parent, const char* name, const wchar_t* description, const char* shortName,
-              ZOLStrongModule::InitFunction init) {
+              void (*init)(ZOLStrongModule&)) {
   std::shared_ptr<ZOLStrongModule> child =
       std::make_shared<ZOLStrongModule>(name, description, shortName, init, nullptr);
   parent.AddAndInitialize(child);

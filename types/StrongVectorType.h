@@ -33,7 +33,7 @@ class QEX_EXPORT StrongVectorType : public StrongStandardType<std::vector<T>> {
 
   /// A list value holding one owning element value per item, in order.
   std::shared_ptr<WeakValue> CreateWeakValueImpl(const std::vector<T>& values) const override {
-    auto items = std::make_unique<WeakValue::List>();
+    auto items = std::make_unique<std::vector<std::shared_ptr<WeakValue>>>();
     items->reserve(values.size());
     // The element's free CreateWeakValue, found through the held type's namespace.
     for (const T& value : values) items->push_back(CreateWeakValue(value));
@@ -42,7 +42,7 @@ class QEX_EXPORT StrongVectorType : public StrongStandardType<std::vector<T>> {
 
   /// The same list, each item made from its element moved.
   std::shared_ptr<WeakValue> CreateWeakValueMovedImpl(std::vector<T>&& values) const override {
-    auto items = std::make_unique<WeakValue::List>();
+    auto items = std::make_unique<std::vector<std::shared_ptr<WeakValue>>>();
     items->reserve(values.size());
     for (T& value : values) items->push_back(elementType_->CreateWeakValueMoved(std::move(value)));
     return WrapList(std::move(items));
@@ -53,7 +53,7 @@ class QEX_EXPORT StrongVectorType : public StrongStandardType<std::vector<T>> {
 
  private:
   /// The owning list value of `items`.
-  static std::shared_ptr<WeakValue> WrapList(std::unique_ptr<WeakValue::List> items) {
+  static std::shared_ptr<WeakValue> WrapList(std::unique_ptr<std::vector<std::shared_ptr<WeakValue>>> items) {
     void* data = items.get();
     auto wrapped = std::make_shared<WeakValue>(data, WeakValue::GetVectorName(), true);
     if (data) {
@@ -75,7 +75,7 @@ class QEX_EXPORT StrongVectorType : public StrongStandardType<std::vector<T>> {
     if (value.GetData(WeakValue::GetVectorName(), data)) {
       success = true;
       if (data) {
-        for (const auto& item : *static_cast<const WeakValue::List*>(data)) {
+        for (const auto& item : *static_cast<const std::vector<std::shared_ptr<WeakValue>>*>(data)) {
           T element{};
           if (!item || !elementType_->Extract(*item, element)) {
             success = false;

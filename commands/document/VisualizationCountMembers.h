@@ -105,7 +105,7 @@ void VisualizationCount<Derived, Row>::CountPolygons(const std::vector<ZOLVizCor
   for (const ZOLVizCore::VizPolygon* polygon : polygons) {
     if (!polygon) continue;
     const auto indices = static_cast<int>(static_cast<std::uint32_t>(polygon->GetIndices().size()));
-    if (polygon->GetPolygonType() != ZOLVizCore::TRIANGLE_NONE && indices >= 3)
+    if (polygon->GetPolygonType() != 0 && indices >= 3)
       detail::AddCount(counters_.triangles, static_cast<std::size_t>(indices));
   }
 }

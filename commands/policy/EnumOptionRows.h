@@ -96,8 +96,7 @@ struct EnumOptionListRow {
   using ValueType = ZOLCommandsNamespace::VectorOfWStringType;
   static void Read(std::vector<std::wstring>& result) {
     const EnumInfo table = Option::kTable();
-    for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry)
-      result.push_back(WidenBytes(entry->first));
+    for (auto entry = table.Begin(); entry != table.End(); ++entry) result.push_back(WidenBytes(entry->first));
   }
 };
 

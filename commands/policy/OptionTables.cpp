@@ -15,7 +15,6 @@ namespace {
 // Appends the names in order with the values 0, 1, 2, ...
 EnumInfo MakeSequentialEnumInfo(std::initializer_list<std::string_view> names) {
   EnumInfo table;
-  table.Reserve(names.size());
   int value = 0;
   for (const std::string_view name : names) table.AddValue(std::string(name), value++);
   return table;
@@ -31,9 +30,10 @@ void AddLengthUnitToEnumInfo(EnumInfo& table, ZOLQexLengthUnitType unit) {
 }
 
 EnumInfo MakeLengthUnitEnumInfo() {
+  // The library's fourteen units, 0 to 13.
+  constexpr int kLengthUnits = 14;
   EnumInfo table;
-  table.Reserve(ZOLQexLengthUnit_Angstrom + 1);
-  for (int unit = 0; unit <= ZOLQexLengthUnit_Angstrom; ++unit)
+  for (int unit = 0; unit < kLengthUnits; ++unit)
     AddLengthUnitToEnumInfo(table, static_cast<ZOLQexLengthUnitType>(unit));
   return table;
 }
@@ -58,7 +58,7 @@ EnumInfo MakeExportVersionXDWKEnumInfo() {
 }
 
 std::wstring EnumValueToName(const EnumInfo& table, int value) {
-  for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry)
+  for (auto entry = table.Begin(); entry != table.End(); ++entry)
     if (entry->second == value) return WidenBytes(entry->first);
   throw MessageException("New version, command needs to be updated");
 }
@@ -66,14 +66,14 @@ std::wstring EnumValueToName(const EnumInfo& table, int value) {
 std::optional<int> FindEnumValue(const EnumInfo& table, const std::wstring& name) {
   const std::string narrowed = NarrowLowByte(name);
   // Compared as zero-terminated texts: a zero byte ends either name.
-  for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry)
+  for (auto entry = table.Begin(); entry != table.End(); ++entry)
     if (std::strcmp(entry->first.c_str(), narrowed.c_str()) == 0) return entry->second;
   return std::nullopt;
 }
 
 void RefuseEnumName(const EnumInfo& table, const char* headText) {
   std::string message = headText;
-  for (EnumInfo::const_iterator entry = table.Begin(); entry != table.End(); ++entry) message += entry->first + "\n";
+  for (auto entry = table.Begin(); entry != table.End(); ++entry) message += entry->first + "\n";
   message += "(empty)";
   throw MessageException(message);
 }

@@ -17,7 +17,9 @@ void RequireAccepted(bool accepted) {
 }
 
 void PrintSessionNotice(const std::wstring& text) {
-  if (TarvCore::ASession* session = FindCurrentSession()) session->PrintMessage(text, TarvCore::MESSAGE_INFORMATION);
+  // The session's informational messages are of type 3.
+  const auto kInformation = static_cast<TarvCore::MessageType>(3);
+  if (TarvCore::ASession* session = FindCurrentSession()) session->PrintMessage(text, kInformation);
 }
 
 }  // namespace Tarv::Qex

@@ -126,6 +126,14 @@ std::string Signature(const clang::NamedDecl* decl) {
   return "function " + text;
 }
 
+bool IsCopyOrMove(const clang::NamedDecl* decl) {
+  if (const auto* constructor = llvm::dyn_cast<clang::CXXConstructorDecl>(decl))
+    return constructor->isCopyOrMoveConstructor();
+  if (const auto* method = llvm::dyn_cast<clang::CXXMethodDecl>(decl))
+    return method->isCopyAssignmentOperator() || method->isMoveAssignmentOperator();
+  return false;
+}
+
 /// The first declaration: a member defined outside its class is declared where the class is.
 /// A class is where its definition is: the module may declare it ahead.
 const clang::NamedDecl* Canonical(const clang::NamedDecl* decl) {
@@ -236,8 +244,11 @@ class UseVisitor : public clang::RecursiveASTVisitor<UseVisitor> {
 
   void Record(clang::SourceLocation use, const clang::NamedDecl* decl, const char* prefix = "") {
     if (!decl || use.isInvalid()) return;
-    // Implicit members (copies, moves, destructors the compiler declares) come with their class.
+    // Implicit members (copies, moves, destructors the compiler declares) come with their class,
+    // and so do copies and moves a class declares itself: which of the two a value's copy takes
+    // is the class's affair.
     if (decl->isImplicit() && !llvm::isa<clang::CXXRecordDecl>(decl)) return;
+    if (IsCopyOrMove(decl)) return;
     const clang::NamedDecl* pattern = Canonical(Pattern(decl));
     if (!InPlatform(pattern)) return;
     RecordLine(use, prefix + Signature(pattern));
