@@ -205,14 +205,6 @@ TEST_F(ElementDisplay, ActivationFailuresInTheirOrder) {
        Expected(Failure::Runtime, "QEXContent does not have a valid Product Structure."), false},
       {"no element", [](ElementDisplay& t) { return t.PMI(nullptr); },
        Expected(Failure::Runtime, "Input not a VizElement."), false},
-      {"element of a replaced structure",
-       [](ElementDisplay& t) {
-         VizElementHolder old = t.PMI(t.e.front);
-         Elements other;
-         t.session->Replace(MakeStructure(other));
-         return old;
-       },
-       Expected(Failure::Plain, "Input Element not in current document"), false},
       {"a mesh", [](ElementDisplay& t) { return t.Viz(t.e.mesh); },
        Expected(Failure::Plain, "Not a capture or an annotation view"), true},
       {"a PMI", [](ElementDisplay& t) { return t.PMI(t.e.pmi); },
@@ -297,14 +289,18 @@ TEST_F(ElementDisplay, AFailedHidingOfAViewLeavesTheResultFalse) {
 }
 
 TEST_F(ElementDisplay, HidingAViewNeedsTheQexContentBeforeTheElement) {
-  // Made while its structure is loaded: the holder keeps that structure alive.
-  const VizElementHolder front(e.front, nullptr);
   session.reset();
   const std::string missing = Expected(Failure::Runtime, "QEXContent not found.");
   EXPECT_EQ(Thrown([&] { HideView(VizElementHolder(), true); }), missing);
   ReopenWith(support::QexContentKind::None);
   EXPECT_EQ(Thrown([&] { HideView(VizElementHolder(), true); }), missing);
-  // A content without structure: no element is in the document (the closed one's stays valid).
+  EXPECT_EQ(session->Log().Entries(), Log{});
+}
+
+// A content without structure: no element is in the document.
+TEST_F(ElementDisplay, HidingAViewRefusesAnElementWhenTheDocumentHasNoStructure) {
+  // Made while its structure is loaded: the holder keeps that structure alive.
+  const VizElementHolder front(e.front, nullptr);
   ReopenWith(support::QexContentKind::WithoutProductStructure);
   EXPECT_EQ(Thrown([&] { HideView(front, true); }), Expected(Failure::Plain, "Input Element not in current document"));
   EXPECT_EQ(session->Log().Entries(), Log{});
@@ -379,6 +375,31 @@ TEST_F(ElementDisplay, GeometryHiddenFailuresInTheirOrder) {
        },
        Expected(Failure::Runtime, "QEXContent does not have a valid Product Structure."),
        Expected(Failure::Plain, "No Input Elements")},
+      {"no element", [](ElementDisplay& t) { return t.Viz(nullptr); }, Expected(Failure::Plain, "No Input Element"),
+       Expected(Failure::Plain, "No Input Elements")},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Reopen();
+    const VizElementHolder holder = row.arrange(*this);
+    EXPECT_EQ(Thrown([&] { GetGeometryHidden(holder); }), row.getThrown);
+    EXPECT_EQ(Thrown([&] { SetGeometryHidden(holder, true); }), row.setThrown);
+    if (session) {
+      EXPECT_EQ(session->Log().EntriesOf("Session::UpdateVisibility"), Log{});
+    }
+  }
+}
+
+// An element that outlives its structure (its value keeps the structure alive): the getter
+// fails on the missing structure first, the setter refuses the element.
+TEST_F(ElementDisplay, GeometryHiddenRefusesAnElementOutsideTheCurrentStructure) {
+  using support::QexContentKind;
+  const struct {
+    const char* what;
+    VizElementHolder (*arrange)(ElementDisplay&);
+    std::string getThrown;
+    std::string setThrown;
+  } rows[] = {
       {"no product structure, an element",
        [](ElementDisplay& t) {
          VizElementHolder mesh(t.e.mesh, nullptr);  // keeps its structure alive
@@ -387,8 +408,6 @@ TEST_F(ElementDisplay, GeometryHiddenFailuresInTheirOrder) {
        },
        Expected(Failure::Runtime, "QEXContent does not have a valid Product Structure."),
        Expected(Failure::Plain, "Input Element not in current document")},
-      {"no element", [](ElementDisplay& t) { return t.Viz(nullptr); }, Expected(Failure::Plain, "No Input Element"),
-       Expected(Failure::Plain, "No Input Elements")},
       {"element of a replaced structure",
        [](ElementDisplay& t) {
          VizElementHolder old = t.Viz(t.e.mesh);

@@ -22,7 +22,7 @@ qex_sources(QEX_E2E_UNIT_SOURCES ${QEX_E2E_DIR} PATTERN *Test.cpp FILES
   ValueObjectsTest.cpp)
 add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
 target_link_libraries(qex_e2e_tests PRIVATE qex_test_main qex_host qex_warnings)
-qex_discover_tests(qex_e2e_tests host)
+qex_discover_tests(qex_e2e_tests host "")
 
 # qex_e2e(NAME [FIXTURE] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
 #   FIXTURE   run against the fixture module instead of the command module
@@ -35,8 +35,11 @@ qex_discover_tests(qex_e2e_tests host)
 #   SECTIONS  --list headings whose sections alone are compared
 #   ENV       environment variables of the run
 #   STDOUT    the file of the expected stdout, relative to the source folder, instead of the case's
+#   STRUCTURE_LIFETIME  the case needs values that keep their product structure alive (an optional
+#             capability of the platform): labelled needs_structure_lifetime, which the strict
+#             preset leaves out
 function(qex_e2e name)
-  cmake_parse_arguments(E "FIXTURE" "SCRIPT;CASE;STDOUT" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
+  cmake_parse_arguments(E "FIXTURE;STRUCTURE_LIFETIME" "SCRIPT;CASE;STDOUT" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
   if(NOT E_CASE)
     set(E_CASE ${name})
   endif()
@@ -71,6 +74,9 @@ function(qex_e2e name)
   if(E_ENV)
     set_tests_properties(e2e.${name} PROPERTIES ENVIRONMENT "${E_ENV}")
   endif()
+  if(E_STRUCTURE_LIFETIME)
+    set_tests_properties(e2e.${name} PROPERTIES LABELS needs_structure_lifetime)
+  endif()
 endfunction()
 
 # The cases.
@@ -88,7 +94,7 @@ if(NOT WIN32)
   string(ASCII 233 QEX_E2E_BYTE_E9)
   qex_e2e(fixture_engine_arguments FIXTURE SCRIPT_ARGS "${QEX_E2E_BYTE_FF}qexHeld" "caf${QEX_E2E_BYTE_E9}" "ok😀")
 endif()
-qex_e2e(fixture_stale_elements FIXTURE)
+qex_e2e(fixture_stale_elements FIXTURE STRUCTURE_LIFETIME)
 qex_e2e(fixture_arguments FIXTURE)
 
 # Documents too large to keep in the tree, made when the build is configured: a chain 4500
@@ -117,7 +123,7 @@ if(NOT WIN32)
   qex_e2e(loader_files SCRIPT_ARGS ${QEX_E2E_GENERATED}/pipe.qexps ${QEX_E2E_GENERATED}/endless.qexps
                                    ${QEX_E2E_GENERATED}/large.qexps)
 endif()
-qex_e2e(value_lifetime)
+qex_e2e(value_lifetime STRUCTURE_LIFETIME)
 qex_e2e(missing_script SCRIPT tests/e2e/cases/no-such-script.js)
 qex_e2e(fixture_list FIXTURE ARGS --list)
 qex_e2e(fixture_list_json FIXTURE ARGS --list --json)
@@ -125,6 +131,7 @@ qex_e2e(tour SCRIPT examples/tour.js)
 qex_e2e(document_values)
 qex_e2e(policy_options)
 qex_e2e(display_commands)
+qex_e2e(display_stale_elements STRUCTURE_LIFETIME)
 qex_e2e(save_part)
 qex_e2e(visualization)
 qex_e2e(list_commands ARGS --list SECTIONS

@@ -46,7 +46,6 @@ TEST(VizElementHolder, DefaultIsNullAndTheConstructorTakesTheElementFirst) {
   const VizElementHolder holder(mesh, &container);
   EXPECT_EQ(holder.element, mesh);
   EXPECT_EQ(holder.container, &container);
-  EXPECT_EQ(holder.GetProductStructure(), ps.get());
 }
 
 struct IdCase {

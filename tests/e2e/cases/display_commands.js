@@ -106,14 +106,3 @@ print("view hidden: " + QEX.GetVizGeometryHidden(top));
 attempt("hide a capture as a view", function () { return QEX.HideAnnotationView(inspection, true); });
 attempt("activate a PMI", function () { return QEX.ActivateCaptureOrView(QEX.GetVizPMIList()[0], true); });
 print("calls: " + calls());
-
-// Elements of a replaced structure are refused before anything is read or changed.
-print("reloaded: " + QEX.LoadPS("examples/pump.qexps"));
-Host.sessionCalls();
-attempt("read an element of the earlier load", function () { return QEX.GetVizGeometryHidden(body); });
-attempt("hide an element of the earlier load", function () { return QEX.SetVizGeometryHidden(body, true); });
-attempt("activate an element of the earlier load", function () { return QEX.ActivateCaptureOrView(body, true); });
-attempt("hide a view of the earlier load", function () { return QEX.HideAnnotationView(top, true); });
-attempt("activate a capture of the earlier load", function () { return QEX.ActivateCaptureOrView(inspection, false); });
-print("calls for refused elements: " + calls());
-attempt("the new body", function () { return QEX.GetVizGeometryHidden(QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0)); });
