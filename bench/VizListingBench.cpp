@@ -1,12 +1,14 @@
 // "GetVizGeometry", "GetVizPMIList", "GetVizDataStatistics" and "GetVizDataReport" over generated
-// structures of 10k, 100k and 300k elements: one visualization container of that many meshes
+// structures of 10k, 100k, 300k and 1M elements: one visualization container of that many meshes
 // (one face of one triangle each) and one PMI container of that many PMI. A plain loop that
-// builds the same geometry holders is the yardstick for the listings. Each iteration creates
+// lists the same geometry as bare pointer pairs, paying nothing for holders, is the yardstick
+// for the listings. Each iteration creates
 // the command, runs it and destroys it with its result. Listing and counting are expected to
 // grow linearly (the reported complexity).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "BenchSession.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-using Tarv::Qex::VizElementHolder;
 using VizBridgeZolQex::VizProductStructure;
 
 // One visualization container of `count` meshes of one triangle, one PMI container of `count` PMI.
@@ -40,11 +41,12 @@ void RunCommand(benchmark::State& state) {
   bench::TimeFreshCommand<Command>(state, MakeElements);
 }
 
-// The straightforward listing of every container's six geometry lists, told nothing in advance.
+// The straightforward listing of every container's six geometry lists, told nothing in advance,
+// as (element, container) pointer pairs.
 void BM_PlainGeometryListing(benchmark::State& state) {
   bench::BenchSession session(MakeElements(static_cast<std::size_t>(state.range(0))));
   for (auto _ : state) {
-    std::vector<VizElementHolder> holders;
+    std::vector<std::pair<ZOLVizCore::VizElement*, ZOLVizCore::AVizContainer*>> holders;
     for (const auto& keyed : session.ProductStructure().GetAllVizContainers()) {
       ZOLVizCore::VizContainer* c = keyed.second;
       for (const auto* list : {&c->GetMeshes(), &c->GetDWMeshes()})
@@ -61,7 +63,8 @@ void BM_PlainGeometryListing(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(10'000)->Arg(100'000)->Arg(300'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+  benchmark->Arg(10'000)->Arg(100'000)->Arg(300'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity(
+      benchmark::oN);
 }
 
 BENCHMARK(RunCommand<Tarv::Qex::GetVizGeometry>)->Name("BM_GetVizGeometry")->Apply(Sizes);
