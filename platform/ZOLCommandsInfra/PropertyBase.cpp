@@ -51,28 +51,9 @@ PropertyImplBase::PropertyImplBase(const std::string& name, const std::wstring& 
                                    const std::wstring& detailedDescription, PropertyBase::InOutType direction,
                                    PropertyBase::ArgRequirement requirement)
     : name_(name),
-      descriptions_(new std::wstring[2]{description, detailedDescription}),
-      direction_(direction),
-      requirement_(requirement) {
-  descriptionText_ = descriptions_[0];
-  detailedDescriptionText_ = descriptions_[1];
-}
-
-PropertyImplBase::PropertyImplBase(const StoredTexts& texts, PropertyBase::InOutType direction,
-                                   PropertyBase::ArgRequirement requirement)
-    : name_(texts.name),
-      descriptionText_(texts.description),
-      detailedDescriptionText_(texts.detailedDescription),
+      description_(description),
+      detailedDescription_(detailedDescription),
       direction_(direction),
       requirement_(requirement) {}
 
 PropertyImplBase::~PropertyImplBase() = default;
-
-const std::wstring& PropertyImplBase::Materialized(std::size_t index) const {
-  if (!descriptions_)
-    descriptions_.reset(new std::wstring[2]{std::wstring(descriptionText_), std::wstring(detailedDescriptionText_)});
-  return descriptions_[index];
-}
-
-const std::wstring& PropertyImplBase::GetDescription() const { return Materialized(0); }
-const std::wstring& PropertyImplBase::GetDetailedDescription() const { return Materialized(1); }

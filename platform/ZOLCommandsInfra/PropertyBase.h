@@ -62,25 +62,15 @@ class TARV_PLATFORM_API PropertyBase {
 /// The implementation of a command property; typed subclasses bind the member.
 class TARV_PLATFORM_API PropertyImplBase {
  public:
-  /// The texts of an implementation in the command's reflection storage: the descriptions
-  /// outlive the implementation, the name is copied all the same.
-  struct StoredTexts {
-    std::string_view name;
-    std::wstring_view description;
-    std::wstring_view detailedDescription;
-  };
-
   virtual ~PropertyImplBase();
   PropertyImplBase(const PropertyImplBase&) = delete;
   PropertyImplBase& operator=(const PropertyImplBase&) = delete;
 
   const std::string& GetName() const { return name_; }
-  /// The descriptions as strings, made on first request (an implementation serves one thread).
-  const std::wstring& GetDescription() const;
-  const std::wstring& GetDetailedDescription() const;
-  /// The same texts without making strings.
-  std::wstring_view GetDescriptionText() const { return descriptionText_; }
-  std::wstring_view GetDetailedDescriptionText() const { return detailedDescriptionText_; }
+  const std::wstring& GetDescription() const { return description_; }
+  const std::wstring& GetDetailedDescription() const { return detailedDescription_; }
+  std::wstring_view GetDescriptionText() const { return description_; }
+  std::wstring_view GetDetailedDescriptionText() const { return detailedDescription_; }
   PropertyBase::InOutType GetDirection() const { return direction_; }
   PropertyBase::ArgRequirement GetRequirement() const { return requirement_; }
 
@@ -95,21 +85,13 @@ class TARV_PLATFORM_API PropertyImplBase {
   virtual ZOLCommandsNamespace::StrongTypePropertyBase CreateStrongTypeProperty() const = 0;
 
  protected:
-  /// Copies the texts.
   PropertyImplBase(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
                    PropertyBase::InOutType direction, PropertyBase::ArgRequirement requirement);
-  /// Refers to the texts, which must live at least as long as the implementation.
-  PropertyImplBase(const StoredTexts& texts, PropertyBase::InOutType direction,
-                   PropertyBase::ArgRequirement requirement);
 
  private:
-  const std::wstring& Materialized(std::size_t index) const;
-
   std::string name_;
-  std::wstring_view descriptionText_;
-  std::wstring_view detailedDescriptionText_;
-  // The description and the detailed description as strings, once asked for or copied.
-  mutable std::unique_ptr<std::wstring[]> descriptions_;
+  std::wstring description_;
+  std::wstring detailedDescription_;
   PropertyBase::InOutType direction_;
   PropertyBase::ArgRequirement requirement_;
 };

@@ -38,12 +38,6 @@ void ReflectionInfo::SetCommandInfo(std::string_view scriptName, std::wstring_vi
   descriptionMade_ = false;
 }
 
-void ReflectionInfo::ReferCommandInfo(std::string_view scriptName, std::wstring_view description) {
-  scriptName_.assign(scriptName.data(), scriptName.size());
-  descriptionText_ = description;
-  descriptionMade_ = false;
-}
-
 const std::wstring& ReflectionInfo::GetDescription() const {
   if (!descriptionMade_) {
     description_.assign(descriptionText_.data(), descriptionText_.size());

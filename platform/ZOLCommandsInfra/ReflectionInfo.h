@@ -45,9 +45,6 @@ class TARV_PLATFORM_API ReflectionInfo {
 
   /// Copies both texts.
   void SetCommandInfo(std::string_view scriptName, std::wstring_view description);
-  /// Copies the script name and refers to the description, which must outlive this
-  /// information and its copies.
-  void ReferCommandInfo(std::string_view scriptName, std::wstring_view description);
   const std::string& GetScriptName() const { return scriptName_; }
   /// The description as a string, made on first request (a command serves one thread).
   const std::wstring& GetDescription() const;
@@ -69,9 +66,6 @@ class TARV_PLATFORM_API ReflectionInfo {
   /// The result property, or null before it is registered.
   const PropertyBase* GetReturnValue() const;
   bool ContainsOptionalProperties() const;
-
-  /// Where the command's property implementations and their texts are made.
-  const std::shared_ptr<ReflectionStorage>& GetStorage() { return storage_; }
 
  private:
   void CheckUnique(const PropertyBase& property) const;
