@@ -13,7 +13,7 @@ StructureShare ShareOfStructures(const VizBridgeZolQex::VizProductStructure* fir
   if (!first || first == second) return ShareOfStructure(second);
   if (!second) return ShareOfStructure(first);
   using Both = std::pair<StructureShare, StructureShare>;
-  return std::make_shared<const Both>(ShareOfStructure(first), ShareOfStructure(second));
+  return StructureShare(std::make_shared<const Both>(ShareOfStructure(first), ShareOfStructure(second)));
 }
 
 #ifdef TARV_PLATFORM_STRUCTURE_LIFETIME
@@ -21,7 +21,7 @@ StructureShare ShareOfStructures(const VizBridgeZolQex::VizProductStructure* fir
 bool KeepsStructuresAlive() { return true; }
 
 StructureShare ShareOfStructure(const VizBridgeZolQex::VizProductStructure* structure) {
-  return VizBridgeZolQex::ShareStructure(structure);
+  return StructureShare(VizBridgeZolQex::ShareStructure(structure));
 }
 
 const VizBridgeZolQex::VizProductStructure* StructureOf(const ZOLVizCore::VizElement* element) {
@@ -36,7 +36,7 @@ const VizBridgeZolQex::VizProductStructure* StructureOf(const ZOLVizCore::AVizCo
 
 bool KeepsStructuresAlive() { return false; }
 
-StructureShare ShareOfStructure(const VizBridgeZolQex::VizProductStructure*) { return nullptr; }
+StructureShare ShareOfStructure(const VizBridgeZolQex::VizProductStructure*) { return StructureShare(); }
 
 const VizBridgeZolQex::VizProductStructure* StructureOf(const ZOLVizCore::VizElement*) { return nullptr; }
 

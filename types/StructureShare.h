@@ -2,8 +2,11 @@
 /// How a holder keeps alive the product structure that its pointers lead into: where the
 /// platform offers it (its structure-lifetime capability), a holder carries a share of the
 /// structure; elsewhere holders are the plain pointers that the framework's values describe,
-/// and a share is always empty. This is the one place of the module that asks the platform.
+/// and a share is always empty. StructureShare.cpp is the one place of the module that asks the
+/// platform.
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 namespace ZOLVizCore {
 class AVizContainer;
@@ -15,8 +18,38 @@ class VizProductStructure;
 
 namespace Tarv::Qex {
 
-/// What keeps a product structure alive; empty where nothing does.
-using StructureShare = std::shared_ptr<const void>;
+/// What keeps a product structure alive, for any number of holders: the platform's share is
+/// taken once and counted here, so that a listing of a million elements pays one count each, not
+/// one shared-pointer copy. The count is not atomic: the module is called from one thread.
+class StructureShare {
+ public:
+  StructureShare() noexcept = default;
+  /// Holds `share`; empty when `share` is.
+  explicit StructureShare(std::shared_ptr<const void> share)
+      : block_(share ? new Block{std::move(share), 1} : nullptr) {}
+  StructureShare(const StructureShare& other) noexcept : block_(other.block_) {
+    if (block_) ++block_->holders;
+  }
+  StructureShare(StructureShare&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  StructureShare& operator=(StructureShare other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+  ~StructureShare() {
+    if (block_ && --block_->holders == 0) delete block_;
+  }
+
+  /// The object kept alive, or null.
+  const void* Get() const noexcept { return block_ ? block_->share.get() : nullptr; }
+  explicit operator bool() const noexcept { return block_ != nullptr; }
+
+ private:
+  struct Block {
+    std::shared_ptr<const void> share;
+    std::size_t holders;
+  };
+  Block* block_ = nullptr;
+};
 
 /// Whether this build's platform lets values keep their product structure alive.
 bool KeepsStructuresAlive();

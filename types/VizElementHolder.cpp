@@ -16,7 +16,7 @@ VizElementHolder::VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCor
       keepAlive(ShareOfStructures(StructureOf(vizElement), StructureOf(vizContainer))) {}
 
 VizElementHolder::VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer,
-                                   std::shared_ptr<const void> share)
+                                   StructureShare share)
     : container(vizContainer), element(vizElement), keepAlive(std::move(share)) {}
 
 // Out of line, so that the exported class exports them.

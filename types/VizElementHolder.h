@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/Export.h"
+#include "types/StructureShare.h"
 
 namespace ZOLVizCore {
 class AVizContainer;
@@ -23,7 +24,7 @@ struct QEX_EXPORT VizElementHolder {
   ZOLVizCore::VizElement* element;
   /// Set by the two-pointer constructor and copied with the holder; pointers assigned by hand
   /// gain no share.
-  std::shared_ptr<const void> keepAlive;
+  StructureShare keepAlive;
 
   /// Both pointers null.
   VizElementHolder();
@@ -31,7 +32,7 @@ struct QEX_EXPORT VizElementHolder {
   VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer);
   /// The same with the share of their structure that the caller took once for many holders.
   VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer,
-                   std::shared_ptr<const void> share);
+                   StructureShare share);
   VizElementHolder(const VizElementHolder& other);
   VizElementHolder& operator=(const VizElementHolder& other);
   /// Takes the share over; `other` keeps its pointers.

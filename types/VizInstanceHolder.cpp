@@ -15,7 +15,7 @@ VizInstanceHolder::VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry,
     : productStructure(structure), entry(psEntry), keepAlive(ShareOfStructures(StructureOf(psEntry), structure)) {}
 
 VizInstanceHolder::VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry,
-                                     VizBridgeZolQex::VizProductStructure* structure, std::shared_ptr<const void> share)
+                                     VizBridgeZolQex::VizProductStructure* structure, StructureShare share)
     : productStructure(structure), entry(psEntry), keepAlive(std::move(share)) {}
 
 // Out of line, so that the exported class exports them.

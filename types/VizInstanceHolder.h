@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/Export.h"
+#include "types/StructureShare.h"
 
 namespace VizBridgeZolQex {
 class VizProductStructure;
@@ -25,7 +26,7 @@ struct QEX_EXPORT VizInstanceHolder {
   std::vector<std::wstring> path;
   /// Set by the two-pointer constructor and copied with the holder; pointers assigned by hand
   /// gain no share.
-  std::shared_ptr<const void> keepAlive;
+  StructureShare keepAlive;
 
   /// Both pointers null, empty path.
   VizInstanceHolder();
@@ -33,7 +34,7 @@ struct QEX_EXPORT VizInstanceHolder {
   VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry, VizBridgeZolQex::VizProductStructure* structure);
   /// The same with the share of the structure that the caller took once for many holders.
   VizInstanceHolder(VizBridgeZolQex::VizPSEntry* psEntry, VizBridgeZolQex::VizProductStructure* structure,
-                    std::shared_ptr<const void> share);
+                    StructureShare share);
   VizInstanceHolder(const VizInstanceHolder& other);
   VizInstanceHolder& operator=(const VizInstanceHolder& other);
   /// Takes the path and the share over; `other` keeps its pointers.

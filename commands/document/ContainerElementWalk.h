@@ -2,6 +2,7 @@
 /// The walk that the visualization listings share: the containers of one map in ascending key
 /// order, and of each container the elements of some of its lists, each as a holder that pairs
 /// the element (null included) with the container it was listed from.
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -26,16 +27,26 @@ template <class Container, auto... Lists>
 void AppendContainerElements(const std::map<int, Container*>& containers, ContainerSelection selection,
                              ElementLists<Lists...>, const StructureShare& share, std::vector<VizElementHolder>& out) {
   const bool byReference = selection.referenceId >= 0;
-  for (const auto& keyed : containers) {
-    Container* container = keyed.second;
-    if (!container) continue;
-    if (byReference && container->GetRefID() != selection.referenceId) continue;
+  // Visits the selected containers in order.
+  auto walk = [&](auto&& visit) {
+    for (const auto& keyed : containers) {
+      Container* container = keyed.second;
+      if (!container) continue;
+      if (byReference && container->GetRefID() != selection.referenceId) continue;
+      visit(container);
+      if (byReference && selection.firstMatchOnly) return;
+    }
+  };
+  // The holders counted first, so that the result grows once.
+  std::size_t count = 0;
+  walk([&](Container* container) { count += ((container->*Lists)().size() + ...); });
+  out.reserve(out.size() + count);
+  walk([&](Container* container) {
     auto append = [&](const auto& elements) {
       for (auto* element : elements) out.emplace_back(element, container, share);
     };
     (append((container->*Lists)()), ...);
-    if (byReference && selection.firstMatchOnly) return;
-  }
+  });
 }
 
 }  // namespace Tarv::Qex

@@ -130,9 +130,9 @@ TEST(HolderKeepAlive, AStructureHeldWithoutSharesIsLeftToItsOwner) {
   builder.Root(L"Alone").Id(1);
   std::unique_ptr<VizProductStructure> unshared = builder.Build();
   const VizInstanceHolder holder(Entry(*unshared), unshared.get());
-  EXPECT_EQ(holder.keepAlive, nullptr);
+  EXPECT_FALSE(holder.keepAlive);
   const VizElementHolder element(Entry(*unshared), nullptr);
-  EXPECT_EQ(element.keepAlive, nullptr);
+  EXPECT_FALSE(element.keepAlive);
   EXPECT_EQ(element.GetProductStructure(), unshared.get());
 }
 

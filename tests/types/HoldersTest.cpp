@@ -37,7 +37,7 @@ TEST(VizElementHolder, DefaultIsNullAndTheConstructorTakesTheElementFirst) {
   const VizElementHolder empty;
   EXPECT_EQ(empty.container, nullptr);
   EXPECT_EQ(empty.element, nullptr);
-  EXPECT_EQ(empty.keepAlive, nullptr);
+  EXPECT_FALSE(empty.keepAlive);
   EXPECT_EQ(empty.GetProductStructure(), nullptr);
 
   const auto ps = MakeStructure();
