@@ -27,19 +27,6 @@ struct ArgumentTexts {
   bool positional;  ///< whether the command's argument list names it
 };
 
-/// The texts of an argument as its registration takes them; made at compile time from a row's
-/// ArgumentTexts (ViewsOf), so that no registration measures a literal.
-struct ArgumentViews {
-  std::string_view scriptName;
-  std::wstring_view description;
-  const wchar_t* detailedDescription;  ///< null: the host's empty text
-  PropertyBase::ArgRequirement requirement;
-};
-
-constexpr ArgumentViews ViewsOf(const ArgumentTexts& texts) {
-  return {texts.scriptName, texts.description, texts.detailedDescription, texts.requirement};
-}
-
 /// The tag of a family member without argument.
 struct NoArgument {};
 
@@ -59,7 +46,7 @@ template <class Row>
 struct HasArgumentDefault<Row, std::void_t<decltype(Row::ArgumentDefault())>> : std::true_type {};
 
 /// The detailed description that a registration takes: the host's empty text for none.
-inline std::wstring DetailedDescriptionOf(const ArgumentViews& texts) {
+inline std::wstring DetailedDescriptionOf(const ArgumentTexts& texts) {
   return texts.detailedDescription ? std::wstring(texts.detailedDescription) : CommandBase::EMPTY_DETAILED_DESCRIPTION;
 }
 }  // namespace detail
@@ -79,36 +66,39 @@ class FamilyArgument<Derived, NoArgument> : public QEXCommandBase {};
 
 /// Stamps the argument tag `Tag` and its base: a member of type T whose strong type is TypeT,
 /// with the accessors Set<Name>/Get<Name>, their four thunks, and what the family templates use
-/// of it (Argument, SetArgument, RegisterArgument). In namespace Tarv::Qex.
-#define QEX_FAMILY_ARGUMENT(Tag, T, TypeT, Name, member)                                                               \
-  struct Tag {                                                                                                         \
-    using Value = T;                                                                                                   \
-  };                                                                                                                   \
-  template <class Derived>                                                                                             \
-  class FamilyArgument<Derived, Tag> : public QEXCommandBase {                                                         \
-    QEX_EXPORTED_PROPERTY(FamilyArgument, T, Name, member){};                                                          \
-                                                                                                                       \
-   protected:                                                                                                          \
-    const T& Argument() const;                                                                                         \
-    void SetArgument(const T& value);                                                                                  \
-    void RegisterArgument(const ArgumentViews& texts);                                                                 \
-  };                                                                                                                   \
-  QEX_DEFINE_PROPERTY_MEMBERS(template <class Derived>, T, Name, member, FamilyArgument<Derived, Tag>)                 \
-  template <class Derived>                                                                                             \
-  const T& FamilyArgument<Derived, Tag>::Argument() const {                                                            \
-    return member;                                                                                                     \
-  }                                                                                                                    \
-  template <class Derived>                                                                                             \
-  void FamilyArgument<Derived, Tag>::SetArgument(const T& value) {                                                     \
-    member = value;                                                                                                    \
-  }                                                                                                                    \
-  template <class Derived>                                                                                             \
-  void FamilyArgument<Derived, Tag>::RegisterArgument(const ArgumentViews& texts) {                                    \
-    if constexpr (::Tarv::Qex::detail::kIsESPrimitive<T>) {                                                            \
-      QEX_REGISTER_ARGUMENT(Primitive, TypeT, Name, std::string(texts.scriptName), std::wstring(texts.description),    \
-                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);                     \
-    } else {                                                                                                           \
-      QEX_REGISTER_ARGUMENT(NonPrimitive, TypeT, Name, std::string(texts.scriptName), std::wstring(texts.description), \
-                            ::Tarv::Qex::detail::DetailedDescriptionOf(texts), texts.requirement);                     \
-    }                                                                                                                  \
+/// of it (Argument, SetArgument, RegisterArgument<Row>, which registers the row's kArgument). In
+/// namespace Tarv::Qex.
+#define QEX_FAMILY_ARGUMENT(Tag, T, TypeT, Name, member)                                                             \
+  struct Tag {                                                                                                       \
+    using Value = T;                                                                                                 \
+  };                                                                                                                 \
+  template <class Derived>                                                                                           \
+  class FamilyArgument<Derived, Tag> : public QEXCommandBase {                                                       \
+    QEX_EXPORTED_PROPERTY(FamilyArgument, T, Name, member){};                                                        \
+                                                                                                                     \
+   protected:                                                                                                        \
+    const T& Argument() const;                                                                                       \
+    void SetArgument(const T& value);                                                                                \
+    template <class Row>                                                                                             \
+    void RegisterArgument();                                                                                         \
+  };                                                                                                                 \
+  QEX_DEFINE_PROPERTY_MEMBERS(template <class Derived>, T, Name, member, FamilyArgument<Derived, Tag>)               \
+  template <class Derived>                                                                                           \
+  const T& FamilyArgument<Derived, Tag>::Argument() const {                                                          \
+    return member;                                                                                                   \
+  }                                                                                                                  \
+  template <class Derived>                                                                                           \
+  void FamilyArgument<Derived, Tag>::SetArgument(const T& value) {                                                   \
+    member = value;                                                                                                  \
+  }                                                                                                                  \
+  template <class Derived>                                                                                           \
+  template <class Row>                                                                                               \
+  void FamilyArgument<Derived, Tag>::RegisterArgument() {                                                            \
+    if constexpr (::Tarv::Qex::detail::kIsESPrimitive<T>) {                                                          \
+      QEX_REGISTER_ARGUMENT(Primitive, TypeT, Name, Row::kArgument.scriptName, Row::kArgument.description,           \
+                            ::Tarv::Qex::detail::DetailedDescriptionOf(Row::kArgument), Row::kArgument.requirement); \
+    } else {                                                                                                         \
+      QEX_REGISTER_ARGUMENT(NonPrimitive, TypeT, Name, Row::kArgument.scriptName, Row::kArgument.description,        \
+                            ::Tarv::Qex::detail::DetailedDescriptionOf(Row::kArgument), Row::kArgument.requirement); \
+    }                                                                                                                \
   }

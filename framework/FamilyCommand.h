@@ -82,11 +82,10 @@ typename Row::Value& FamilyCommand<Derived, Row>::Result() {
 
 template <class Derived, class Row>
 void FamilyCommand<Derived, Row>::RegisterReflectionInfo() {
-  this->RegisterCommandInfo(Row::kTexts.scriptName, Row::kTexts.description);
+  QEX_REGISTER_COMMAND_INFO(Row::kTexts.scriptName, Row::kTexts.description);
   constexpr bool kHasArgument = !std::is_same_v<ArgumentOf<Row>, NoArgument>;
   if constexpr (kHasArgument) {
-    constexpr ArgumentViews kArgument = ViewsOf(Row::kArgument);
-    this->RegisterArgument(kArgument);
+    this->template RegisterArgument<Row>();
   }
   if constexpr (detail::kIsESPrimitive<typename Row::Value>) {
     QEX_REGISTER_RESULT(Primitive, typename Row::ValueType, Row::kTexts.resultDescription,

@@ -42,7 +42,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(ActivateCaptureOrView, bool, On, on_)
 QEX_DEFINE_EXPORTED_PROPERTY(ActivateCaptureOrView, std::wstring, ReturnValue, returnValue_)
 
 void ActivateCaptureOrView::RegisterReflectionInfo() {
-  RegisterCommandInfo("ActivateCaptureOrView", L"Activates/Deactivates Capture or View Annotations.");
+  QEX_REGISTER_COMMAND_INFO("ActivateCaptureOrView", L"Activates/Deactivates Capture or View Annotations.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, CaptureOrView, "captureOrview",
                         L"The capture or annotation view.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
                         CommandBase::Required);

@@ -20,7 +20,7 @@ QEX_DEFINE_EXPORTED_COMMAND(GetImportedReferences)
 QEX_DEFINE_EXPORTED_PROPERTY(GetImportedReferences, std::vector<int>, ReturnValue, returnValue_)
 
 void GetImportedReferences::RegisterReflectionInfo() {
-  RegisterCommandInfo("GetImportedReferences",
+  QEX_REGISTER_COMMAND_INFO("GetImportedReferences",
                       L"Returns a list of the Reference IDs which have been imported (BREP or Visu) in the Product "
                       L"Structure.");
   QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfIntType,

@@ -18,7 +18,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(GetInstanceChildren, VizInstanceHolder, Instance, i
 QEX_DEFINE_EXPORTED_PROPERTY(GetInstanceChildren, std::vector<VizInstanceHolder>, ReturnValue, returnValue_)
 
 void GetInstanceChildren::RegisterReflectionInfo() {
-  RegisterCommandInfo("GetInstanceChildren", L"Returns the input Instance's children.");
+  QEX_REGISTER_COMMAND_INFO("GetInstanceChildren", L"Returns the input Instance's children.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance",
                         L"The instance of the Product Structure. If not passed then it returns the children at root "
                         L"level.",

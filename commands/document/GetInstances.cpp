@@ -32,7 +32,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(GetInstances, int, ReferenceId, refid_)
 QEX_DEFINE_EXPORTED_PROPERTY(GetInstances, std::vector<VizInstanceHolder>, ReturnValue, returnValue_)
 
 void GetInstances::RegisterReflectionInfo() {
-  RegisterCommandInfo("GetInstances", L"Returns a list of Instances associated with the input Reference.");
+  QEX_REGISTER_COMMAND_INFO("GetInstances", L"Returns a list of Instances associated with the input Reference.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
                         L"The Reference ID in the Product Structure; if not specified, returns Instances of all "
                         L"References.",

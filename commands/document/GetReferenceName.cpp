@@ -9,7 +9,7 @@
 namespace Tarv::Qex {
 
 void GetReferenceName::RegisterReflectionInfo() {
-  RegisterCommandInfo("GetReferenceName", L"Returns the Reference name.");
+  QEX_REGISTER_COMMAND_INFO("GetReferenceName", L"Returns the Reference name.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
                         L"The \"id\" of the Reference whose name is being requested.",
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);

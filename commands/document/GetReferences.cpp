@@ -13,7 +13,7 @@ QEX_DEFINE_EXPORTED_COMMAND(GetReferences)
 QEX_DEFINE_EXPORTED_PROPERTY(GetReferences, std::vector<int>, ReturnValue, returnValue_)
 
 void GetReferences::RegisterReflectionInfo() {
-  RegisterCommandInfo("GetReferences", L"Returns a list of Reference IDs in the Product Structure.");
+  QEX_REGISTER_COMMAND_INFO("GetReferences", L"Returns a list of Reference IDs in the Product Structure.");
   QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfIntType,
                       L"A list containing the Reference IDs in the Product Structure.",
                       CommandBase::EMPTY_DETAILED_DESCRIPTION);

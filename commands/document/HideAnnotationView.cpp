@@ -17,7 +17,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(HideAnnotationView, bool, Hide, hide_)
 QEX_DEFINE_EXPORTED_PROPERTY(HideAnnotationView, bool, ReturnValue, returnValue_)
 
 void HideAnnotationView::RegisterReflectionInfo() {
-  RegisterCommandInfo("HideAnnotationView", L"Hides/Unhides the annotation views.");
+  QEX_REGISTER_COMMAND_INFO("HideAnnotationView", L"Hides/Unhides the annotation views.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, View, "view", L"The annotation view.",
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, Hide, "hide", L"Hide or Unhide",

@@ -18,7 +18,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(HighlightInstance, VizInstanceHolder, Instance, ins
 QEX_DEFINE_EXPORTED_PROPERTY(HighlightInstance, bool, ReturnValue, returnValue_)
 
 void HighlightInstance::RegisterReflectionInfo() {
-  RegisterCommandInfo("HighlightInstance", L"Highlights Instance.");
+  QEX_REGISTER_COMMAND_INFO("HighlightInstance", L"Highlights Instance.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance", L"The Instance to highlight.",
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
   QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"True if Instance was highlighted in 3D View.",

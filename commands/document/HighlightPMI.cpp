@@ -20,7 +20,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(HighlightPMI, std::wstring, MechID, mechID_)
 QEX_DEFINE_EXPORTED_PROPERTY(HighlightPMI, std::vector<std::wstring>, ReturnValue, returnValue_)
 
 void HighlightPMI::RegisterReflectionInfo() {
-  RegisterCommandInfo("HighlightPMI", L"Highlights PMI associated with Mechanical IDs.");
+  QEX_REGISTER_COMMAND_INFO("HighlightPMI", L"Highlights PMI associated with Mechanical IDs.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, ZOLCommandsNamespace::WStringType, MechID, "mechID",
                         L"The mechanical ID of the PMI to highlight.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
                         CommandBase::Required);

@@ -11,7 +11,7 @@ QEX_DEFINE_EXPORTED_COMMAND(PickVizInstance)
 QEX_DEFINE_EXPORTED_PROPERTY(PickVizInstance, VizInstanceHolder, ReturnValue, returnValue_)
 
 void PickVizInstance::RegisterReflectionInfo() {
-  RegisterCommandInfo("PickVizInstance",
+  QEX_REGISTER_COMMAND_INFO("PickVizInstance",
                       L"Returns a pick result containing the first Product Structure Instance hit by the ray.");
   QEX_REGISTER_RESULT(NonPrimitive, VizInstanceType, L"The pick Instance.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
 }

@@ -38,7 +38,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(SaveReferenceAsPart, std::wstring, FileName, fileNa
 QEX_DEFINE_EXPORTED_PROPERTY(SaveReferenceAsPart, std::wstring, ReturnValue, returnValue_)
 
 void SaveReferenceAsPart::RegisterReflectionInfo() {
-  RegisterCommandInfo("SaveReferenceAsPart", L"Saves the reference as a part.");
+  QEX_REGISTER_COMMAND_INFO("SaveReferenceAsPart", L"Saves the reference as a part.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
                         L"The Reference ID of the Part instance to be saved as part",
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);

@@ -41,7 +41,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(SetInstanceHidden, bool, On, on_)
 QEX_DEFINE_EXPORTED_PROPERTY(SetInstanceHidden, bool, ReturnValue, returnValue_)
 
 void SetInstanceHidden::RegisterReflectionInfo() {
-  RegisterCommandInfo("SetInstanceHidden", L"Sets the IsHidden flag on instance.");
+  QEX_REGISTER_COMMAND_INFO("SetInstanceHidden", L"Sets the IsHidden flag on instance.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance",
                         L"The Instance whose hidden state is getting set.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
                         CommandBase::Required);

@@ -17,7 +17,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(SetVizGeometryHidden, bool, On, on_)
 QEX_DEFINE_EXPORTED_PROPERTY(SetVizGeometryHidden, bool, ReturnValue, returnValue_)
 
 void SetVizGeometryHidden::RegisterReflectionInfo() {
-  RegisterCommandInfo("SetVizGeometryHidden",
+  QEX_REGISTER_COMMAND_INFO("SetVizGeometryHidden",
                       L"Sets the hidden attribute in the graphical data element (Mesh, Wire, PointSet).");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, Element, "element",
                         L"The graphical data element (Mesh, Wire, PointSet) whose hidden state is getting set.",

@@ -13,7 +13,7 @@
 namespace Tarv::Qex {
 
 void GetBREPStatistics::RegisterReflectionInfo() {
-  RegisterCommandInfo("GetBREPStatistics",
+  QEX_REGISTER_COMMAND_INFO("GetBREPStatistics",
                       L"Returns BREP Data information such as the number of bodies, faces, edges, and vertices that "
                       L"was imported in the Product Structure.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",

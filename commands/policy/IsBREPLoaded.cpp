@@ -19,7 +19,7 @@ IsBREPLoaded::~IsBREPLoaded() = default;
 std::uint64_t IsBREPLoaded::SizeOfImpl() const { return sizeof(IsBREPLoaded); }
 
 void IsBREPLoaded::RegisterReflectionInfo() {
-  RegisterCommandInfo("IsBREPLoaded", L"Determines whether BREP has been imported in the Product Structure.");
+  QEX_REGISTER_COMMAND_INFO("IsBREPLoaded", L"Determines whether BREP has been imported in the Product Structure.");
   QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"True or false.",
                       CommandBase::EMPTY_DETAILED_DESCRIPTION);
   RegisterArgumentList(*this, {});

@@ -5,7 +5,7 @@
 namespace Tarv::Qex {
 
 void ResetPolicy::RegisterReflectionInfo() {
-  RegisterCommandInfo("ResetPolicy", L"Resets all 3D Qexlink policy options.");
+  QEX_REGISTER_COMMAND_INFO("ResetPolicy", L"Resets all 3D Qexlink policy options.");
   QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Success.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
   RegisterArgumentList(*this, {});
 }

@@ -10,7 +10,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(SetOpenAsQEX, bool, SetFlag, setflag_)
 QEX_DEFINE_EXPORTED_PROPERTY(SetOpenAsQEX, std::wstring, ReturnValue, returnValue_)
 
 void SetOpenAsQEX::RegisterReflectionInfo() {
-  RegisterCommandInfo("SetOpenAsQEX", L"Sets the QEX preference option 'OpenAsQEX' from command line.");
+  QEX_REGISTER_COMMAND_INFO("SetOpenAsQEX", L"Sets the QEX preference option 'OpenAsQEX' from command line.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, SetFlag, "setflag",
                         L"true: To always open as QEX, else false", CommandBase::EMPTY_DETAILED_DESCRIPTION,
                         CommandBase::Required);

@@ -8,7 +8,7 @@
 namespace Tarv::Qex {
 
 void SetProcessors::RegisterReflectionInfo() {
-  RegisterCommandInfo("SetProcessors", L"Sets the number of processors to use on import.");
+  QEX_REGISTER_COMMAND_INFO("SetProcessors", L"Sets the number of processors to use on import.");
   // The result comes before the argument in this command's reflection information.
   QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"Success or Failure.",
                       CommandBase::EMPTY_DETAILED_DESCRIPTION);

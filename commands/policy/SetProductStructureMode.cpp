@@ -10,7 +10,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(SetProductStructureMode, bool, SetFlag, setflag_)
 QEX_DEFINE_EXPORTED_PROPERTY(SetProductStructureMode, bool, ReturnValue, returnValue_)
 
 void SetProductStructureMode::RegisterReflectionInfo() {
-  RegisterCommandInfo("SetProductStructureMode",
+  QEX_REGISTER_COMMAND_INFO("SetProductStructureMode",
                       L"Sets the QEX setting to open all models as Product Structure Document.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, SetFlag, "setflag", L"Mode state",
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);

@@ -6,7 +6,7 @@
 namespace Tarv::Qex {
 
 void SetUseTessellatedText::RegisterReflectionInfo() {
-  RegisterCommandInfo("setUseTessellatedText",
+  QEX_REGISTER_COMMAND_INFO("setUseTessellatedText",
                       L"Sets a flag that determines if Text is tessellated by QEX (versus being rendered natively by "
                       L"the rendering system).");
   // The result comes before the argument in this command's reflection information.

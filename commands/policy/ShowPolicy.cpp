@@ -5,7 +5,7 @@
 namespace Tarv::Qex {
 
 void ShowPolicy::RegisterReflectionInfo() {
-  RegisterCommandInfo("ShowPolicy", L"Displays the current options set in the 3D Qexlink policy.");
+  QEX_REGISTER_COMMAND_INFO("ShowPolicy", L"Displays the current options set in the 3D Qexlink policy.");
   QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"Policy contents.",
                       CommandBase::EMPTY_DETAILED_DESCRIPTION);
   RegisterArgumentList(*this, {});
