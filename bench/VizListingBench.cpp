@@ -63,8 +63,12 @@ void BM_PlainGeometryListing(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(10'000)->Arg(100'000)->Arg(300'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Complexity(
-      benchmark::oN);
+  benchmark->Arg(10'000)
+      ->Arg(100'000)
+      ->Arg(300'000)
+      ->Arg(1'000'000)
+      ->Unit(benchmark::kMillisecond)
+      ->Complexity(benchmark::oN);
 }
 
 BENCHMARK(RunCommand<Tarv::Qex::GetVizGeometry>)->Name("BM_GetVizGeometry")->Apply(Sizes);

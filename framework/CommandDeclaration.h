@@ -77,10 +77,10 @@
 /// Registers an argument property (direction In). Kind is Primitive or NonPrimitive. The
 /// property reaches the member through QEX_OWN_SETTER/QEX_OWN_GETTER; the host, through the
 /// script-engine thunks.
-#define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)                \
-  this->template Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                  \
-      QEX_KEPT_TEXT(scriptName), QEX_KEPT_TEXT(description), QEX_KEPT_TEXT(detailed), CommandBase::In,          \
-      requirement, QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), &Set##Name##StaticES, &Get##Name##StaticES)
+#define QEX_REGISTER_ARGUMENT(Kind, TypeT, Name, scriptName, description, detailed, requirement)                    \
+  this->template Register##Kind##Property<decltype(this->Get##Name()), TypeT>(                                      \
+      QEX_KEPT_TEXT(scriptName), QEX_KEPT_TEXT(description), QEX_KEPT_TEXT(detailed), CommandBase::In, requirement, \
+      QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), &Set##Name##StaticES, &Get##Name##StaticES)
 
 /// Registers the result "returnValue" through the ReturnValue accessors. Kind as above.
 #define QEX_REGISTER_RESULT(Kind, TypeT, description, detailed)                                                 \

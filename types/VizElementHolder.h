@@ -31,8 +31,7 @@ struct QEX_EXPORT VizElementHolder {
   /// The element first, then the container (the reverse of the field order).
   VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer);
   /// The same with the share of their structure that the caller took once for many holders.
-  VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer,
-                   StructureShare share);
+  VizElementHolder(ZOLVizCore::VizElement* vizElement, ZOLVizCore::AVizContainer* vizContainer, StructureShare share);
   VizElementHolder(const VizElementHolder& other);
   VizElementHolder& operator=(const VizElementHolder& other);
   /// Takes the share over; `other` keeps its pointers.

@@ -20,9 +20,10 @@ QEX_DEFINE_EXPORTED_COMMAND(GetImportedReferences)
 QEX_DEFINE_EXPORTED_PROPERTY(GetImportedReferences, std::vector<int>, ReturnValue, returnValue_)
 
 void GetImportedReferences::RegisterReflectionInfo() {
-  QEX_REGISTER_COMMAND_INFO("GetImportedReferences",
-                      L"Returns a list of the Reference IDs which have been imported (BREP or Visu) in the Product "
-                      L"Structure.");
+  QEX_REGISTER_COMMAND_INFO(
+      "GetImportedReferences",
+      L"Returns a list of the Reference IDs which have been imported (BREP or Visu) in the Product "
+      L"Structure.");
   QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfIntType,
                       L"A list containing the reference IDs in the product structure.",
                       CommandBase::EMPTY_DETAILED_DESCRIPTION);

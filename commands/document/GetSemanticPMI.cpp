@@ -18,7 +18,8 @@ QEX_DEFINE_EXPORTED_PROPERTY(GetSemanticPMI, VizElementHolder, VizElem, vizelem_
 QEX_DEFINE_EXPORTED_PROPERTY(GetSemanticPMI, std::vector<std::wstring>, ReturnValue, returnValue_)
 
 void GetSemanticPMI::RegisterReflectionInfo() {
-  QEX_REGISTER_COMMAND_INFO("GetSemanticPMI", L"Returns a list of the semantic PMI associated with the input VizElement.");
+  QEX_REGISTER_COMMAND_INFO("GetSemanticPMI",
+                            L"Returns a list of the semantic PMI associated with the input VizElement.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, VizElem, "vizelem", L"The Viz Element whose PMI to get.",
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
   QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfWStringType,

@@ -13,7 +13,8 @@ QEX_DEFINE_EXPORTED_PROPERTY(GetVizGeometryHidden, VizElementHolder, Element, el
 QEX_DEFINE_EXPORTED_PROPERTY(GetVizGeometryHidden, bool, ReturnValue, returnValue_)
 
 void GetVizGeometryHidden::RegisterReflectionInfo() {
-  QEX_REGISTER_COMMAND_INFO("GetVizGeometryHidden", L"Returns if graphical data element (Mesh, Wire, PointSet) is hidden.");
+  QEX_REGISTER_COMMAND_INFO("GetVizGeometryHidden",
+                            L"Returns if graphical data element (Mesh, Wire, PointSet) is hidden.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, Element, "element",
                         L"The graphical data element whose hidden state is being queried.",
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);

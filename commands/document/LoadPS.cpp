@@ -39,7 +39,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(LoadPS, bool, ReturnValue, returnValue_)
 
 void LoadPS::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("LoadPS",
-                      L"Loads Product Structure Information from file. Will not import any part reference data.");
+                            L"Loads Product Structure Information from file. Will not import any part reference data.");
   QEX_REGISTER_ARGUMENT(NonPrimitive, ZOLCommandsNamespace::WStringType, FileName, "filename",
                         L"The name of the file to load.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
                         CommandBase::Required);

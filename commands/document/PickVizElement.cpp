@@ -13,7 +13,8 @@ QEX_DEFINE_EXPORTED_COMMAND(PickVizElement)
 QEX_DEFINE_EXPORTED_PROPERTY(PickVizElement, VizElementHolder, ReturnValue, returnValue_)
 
 void PickVizElement::RegisterReflectionInfo() {
-  QEX_REGISTER_COMMAND_INFO("PickVizElement", L"Returns a pick result containing the first QEX visu element hit by the ray.");
+  QEX_REGISTER_COMMAND_INFO("PickVizElement",
+                            L"Returns a pick result containing the first QEX visu element hit by the ray.");
   QEX_REGISTER_RESULT(NonPrimitive, VizElementType, L"The pick result.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
 }
 

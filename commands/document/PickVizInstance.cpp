@@ -12,7 +12,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(PickVizInstance, VizInstanceHolder, ReturnValue, re
 
 void PickVizInstance::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("PickVizInstance",
-                      L"Returns a pick result containing the first Product Structure Instance hit by the ray.");
+                            L"Returns a pick result containing the first Product Structure Instance hit by the ray.");
   QEX_REGISTER_RESULT(NonPrimitive, VizInstanceType, L"The pick Instance.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
 }
 

@@ -18,7 +18,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(SetVizGeometryHidden, bool, ReturnValue, returnValu
 
 void SetVizGeometryHidden::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("SetVizGeometryHidden",
-                      L"Sets the hidden attribute in the graphical data element (Mesh, Wire, PointSet).");
+                            L"Sets the hidden attribute in the graphical data element (Mesh, Wire, PointSet).");
   QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, Element, "element",
                         L"The graphical data element (Mesh, Wire, PointSet) whose hidden state is getting set.",
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);

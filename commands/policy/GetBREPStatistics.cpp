@@ -13,9 +13,10 @@
 namespace Tarv::Qex {
 
 void GetBREPStatistics::RegisterReflectionInfo() {
-  QEX_REGISTER_COMMAND_INFO("GetBREPStatistics",
-                      L"Returns BREP Data information such as the number of bodies, faces, edges, and vertices that "
-                      L"was imported in the Product Structure.");
+  QEX_REGISTER_COMMAND_INFO(
+      "GetBREPStatistics",
+      L"Returns BREP Data information such as the number of bodies, faces, edges, and vertices that "
+      L"was imported in the Product Structure.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
                         L"The Reference ID; if not specified, returns information for all References in the Product "
                         L"Structure.",

@@ -11,7 +11,7 @@ QEX_DEFINE_EXPORTED_PROPERTY(SetProductStructureMode, bool, ReturnValue, returnV
 
 void SetProductStructureMode::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("SetProductStructureMode",
-                      L"Sets the QEX setting to open all models as Product Structure Document.");
+                            L"Sets the QEX setting to open all models as Product Structure Document.");
   QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, SetFlag, "setflag", L"Mode state",
                         CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
   QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Current value.",

@@ -6,9 +6,10 @@
 namespace Tarv::Qex {
 
 void SetUseTessellatedText::RegisterReflectionInfo() {
-  QEX_REGISTER_COMMAND_INFO("setUseTessellatedText",
-                      L"Sets a flag that determines if Text is tessellated by QEX (versus being rendered natively by "
-                      L"the rendering system).");
+  QEX_REGISTER_COMMAND_INFO(
+      "setUseTessellatedText",
+      L"Sets a flag that determines if Text is tessellated by QEX (versus being rendered natively by "
+      L"the rendering system).");
   // The result comes before the argument in this command's reflection information.
   QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Previous Value",
                       CommandBase::EMPTY_DETAILED_DESCRIPTION);
