@@ -102,7 +102,8 @@ fs::path TemporaryBeside(const fs::path& target) {
 /// Zero, or the errno of what failed; a file that was made stays for the caller to remove.
 int WriteNewFile(const fs::path& file, const std::string& text, bool& made) {
 #if defined(_WIN32)
-  const int fd = ::_wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  const int fd =
+      ::_wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 #else
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 #endif
@@ -158,7 +159,8 @@ fs::path WriteTemporary(const fs::path& target, const std::string& text, std::ws
 /// Puts the temporary file in the target's place, with the mode of the file it replaces.
 bool Replace(const fs::path& temporary, const fs::path& target, const fs::file_status& kind, std::wstring& reason) {
   std::error_code code;
-  if (fs::exists(kind)) fs::permissions(temporary, kind.permissions() & fs::perms::mask, fs::perm_options::replace, code);
+  if (fs::exists(kind))
+    fs::permissions(temporary, kind.permissions() & fs::perms::mask, fs::perm_options::replace, code);
   if (!code) fs::rename(temporary, target, code);
   if (!code) return true;
   std::error_code ignored;

@@ -42,7 +42,8 @@ std::string ReadAll(const fs::path& file) {
 // The names in the folder, sorted: a temporary file left behind shows here.
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& item : fs::directory_iterator(folder)) names.push_back(TarvCore::Utf8FromPath(item.path().filename()));
+  for (const auto& item : fs::directory_iterator(folder))
+    names.push_back(TarvCore::Utf8FromPath(item.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -97,7 +98,8 @@ TEST_F(PartWriterTest, TargetsThatAreNoRegularFileOrReadOnlyAreRefusedAndStayAsT
   const fs::path kept = dir.Path() / "folder.qexps";
   rows.push_back({"a directory", dir.File("folder.qexps"), "it is a directory", [kept] { return fs::is_empty(kept); }});
   const std::wstring readOnly = dir.Write("read-only.qexps", "old");
-  fs::permissions(TarvCore::PathFromWide(readOnly), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(TarvCore::PathFromWide(readOnly),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   rows.push_back({"a file that its owner made read-only", readOnly, "the file is read-only",
                   [readOnly] { return ReadAll(TarvCore::PathFromWide(readOnly)) == "old"; }});
 #if !defined(_WIN32)
@@ -109,12 +111,13 @@ TEST_F(PartWriterTest, TargetsThatAreNoRegularFileOrReadOnlyAreRefusedAndStayAsT
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   rows.push_back({"a pipe", TarvCore::WideFromPath(pipe), "it is not a regular file, but a device, a pipe or a socket",
                   [pipe] { return fs::is_fifo(pipe); }});
-  // A device node of its own in the test's folder (as root, which the CI is), else a link to
-  // the system's: a failing check must not be able to replace /dev/null itself.
+  // A device node of the test's own (as root, which the CI is), so that a failing check cannot
+  // replace the system's; else a link to /dev/null, whose folder such a process cannot write.
   const fs::path device = dir.Path() / "device.qexps";
   if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) fs::create_symlink("/dev/null", device);
   rows.push_back({"a device", TarvCore::WideFromPath(device),
-                  "it is not a regular file, but a device, a pipe or a socket", [device] { return fs::is_character_file(device); }});
+                  "it is not a regular file, but a device, a pipe or a socket",
+                  [device] { return fs::is_character_file(device); }});
 #endif
   const std::vector<std::string> before = Listing(dir.Path());
   for (const Row& row : rows) {
@@ -160,7 +163,8 @@ TEST_F(PartWriterTest, AnEmptyNameOrOneWithANulIsRefusedBeforeAnythingIsOpened) 
   } rows[] = {
       {"the folder alone", dir.File(""), Refused(dir.File(""), "the file name is empty")},
       {"nothing", L"", Refused(L"", "the file name is empty")},
-      {"a NUL after a file's name", withNul, "Cannot write " + Utf8(victim) + "\\0.qexps (the file name holds a NUL character)."},
+      {"a NUL after a file's name", withNul,
+       "Cannot write " + Utf8(victim) + "\\0.qexps (the file name holds a NUL character)."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
