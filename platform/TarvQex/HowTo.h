@@ -38,10 +38,14 @@ TARV_PLATFORM_API bool HowToActivateCapture(TarvCore::ASession* session, VizBrid
 /// instance) as a part document at `path`, in the product-structure document format. With a
 /// policy, the document's modeler units are the policy's Orlo export units. `written` receives
 /// the path of the file written. False, with a readable text in `error`, when the product
-/// structure has neither an instance nor a container of that reference, or the file cannot be
-/// written. The document goes to a temporary file in the same folder first, which is then
-/// renamed to `path`: a failed save leaves no part of a document behind and a file already at
-/// `path` as it was. While a save hook is set, the hook answers instead and nothing is written.
+/// structure has neither an instance nor a container of that reference, when the reference is
+/// an assembly (its first instance has sub-instances, which a part cannot hold), or when the
+/// file cannot be written. The document goes to a temporary file in the same folder first,
+/// which is then renamed to `path`: a failed save leaves no part of a document behind and a
+/// file already at `path` as it was. A link at `path` is written through to the file it names;
+/// a name with a NUL character, an empty name, something other than a regular file and a
+/// read-only file are refused before anything is written. While a save hook is set, the hook
+/// answers instead and nothing is written.
 TARV_PLATFORM_API bool HowToSaveVizReferenceAsPart(const int& refId, VizBridgeZolQex::VizProductStructure& ps,
                                                    VizBridgeZolQex::VizModelerServices& services, ZOLQexPolicy* policy,
                                                    const std::wstring& path, std::wstring& error,

@@ -1,13 +1,9 @@
 #include "TarvQex/PartWriter.h"
 
-#include <atomic>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <algorithm>
+#include <cstdint>
 
-#include "TarvCore/FilePath.h"
-#include "TarvCore/WideText.h"
+#include "TarvQex/PartWriterFile.h"
 #include "ZOLQex/ZOLQexPolicy.h"
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
@@ -51,65 +47,34 @@ const VizPSEntry* FirstInstanceOf(const VizBridgeZolQex::VizProductStructure& ps
   return byId;
 }
 
-/// A name beside `target` that no other write of this process uses.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
-  static std::atomic<unsigned> counter{0};
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::filesystem::path temporary = target;
-  temporary += L".~" + std::to_wstring(ticks) + L"-" + std::to_wstring(++counter) + L".tmp";
-  return temporary;
-}
-
-/// Writes the text to a temporary file in the folder of `path` and renames it onto `path`, so
-/// that the path holds either what it held before or the whole new text, never a part of it.
-/// A failed write leaves no temporary file behind.
-bool WriteWholeFile(const std::wstring& path, const std::string& text, std::wstring& error) {
-  const std::filesystem::path target = TarvCore::PathFromWide(path);
-  const std::filesystem::path temporary = TemporaryBeside(target);
-  std::error_code ignored;
-  {
-    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-    if (!stream) {
-      error = L"Cannot write " + path + L" (the folder is missing or not writable).";
-      return false;
-    }
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    stream.close();
-    if (!stream) {
-      std::filesystem::remove(temporary, ignored);
-      error = L"Writing " + path + L" failed (the disk may be full).";
-      return false;
-    }
-  }
-  std::error_code code;
-  std::filesystem::rename(temporary, target, code);
-  if (code) {
-    std::filesystem::remove(temporary, ignored);
-    std::wstring reason;
-    if (!TarvCore::FromUtf8(code.message(), reason)) reason = L"it cannot be replaced";
-    error = L"Cannot write " + path + L" (" + reason + L").";
-    return false;
-  }
-  return true;
-}
-
 template <class Map>
 const typename Map::mapped_type* Find(const Map& map, int key) {
   const auto found = map.find(key);
   return found == map.end() ? nullptr : &found->second;
 }
 
+bool HasSubInstances(const VizPSEntry& entry) {
+  const auto& children = entry.GetChildren();
+  return std::any_of(children.begin(), children.end(), [](const VizPSEntry* child) { return child != nullptr; });
+}
+
 }  // namespace
 
-bool WriteReferenceAsPart(int refId, const VizBridgeZolQex::VizProductStructure& ps,
-                          const VizBridgeZolQex::VizModelerServices& services, const ZOLQexPolicy* policy,
-                          const std::wstring& path, std::wstring& error, std::vector<std::wstring>& written) {
+bool PartDocumentText(int refId, const VizBridgeZolQex::VizProductStructure& ps,
+                      const VizBridgeZolQex::VizModelerServices& services, const ZOLQexPolicy* policy,
+                      std::string& text, std::wstring& error) {
   const auto* viz = Find(ps.GetAllVizContainers(), refId);
   const auto* pmi = Find(ps.GetAllVizPMIContainers(), refId);
   const auto* part = Find(ps.GetAllVizPartContainers(), refId);
   const VizPSEntry* instance = FirstInstanceOf(ps, refId);
   if (viz == nullptr && pmi == nullptr && part == nullptr && instance == nullptr) {
     error = L"Reference " + std::to_wstring(refId) + L" is not in the product structure.";
+    return false;
+  }
+  // A part holds no sub-instances: writing an assembly as one would lose them.
+  if (instance != nullptr && HasSubInstances(*instance)) {
+    error = L"Reference " + std::to_wstring(refId) + L" is an assembly: its instance \"" + instance->GetInstanceName() +
+            L"\" has sub-instances, and only a part can be saved as a part.";
     return false;
   }
 
@@ -160,7 +125,15 @@ bool WriteReferenceAsPart(int refId, const VizBridgeZolQex::VizProductStructure&
   if (instance != nullptr && instance->HasAlpha()) root["alpha"] = instance->GetColor().a;
   document["instances"] = OrderedJson::array({root});
 
-  if (!WriteWholeFile(path, VizBridgeZolQex::detail::LayoutDocument(document), error)) return false;
+  text = VizBridgeZolQex::detail::LayoutDocument(document);
+  return true;
+}
+
+bool WriteReferenceAsPart(int refId, const VizBridgeZolQex::VizProductStructure& ps,
+                          const VizBridgeZolQex::VizModelerServices& services, const ZOLQexPolicy* policy,
+                          const std::wstring& path, std::wstring& error, std::vector<std::wstring>& written) {
+  std::string text;
+  if (!PartDocumentText(refId, ps, services, policy, text, error) || !WriteFileWhole(path, text, error)) return false;
   written.push_back(path);
   return true;
 }

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -248,12 +250,32 @@ TEST_F(SaveReferenceAsPart, TheLibrarysOwnFailuresAreReadableAndLeaveNoFile) {
       {"unknown reference", 99, L"x.qexps", "Reference 99 is not in the product structure."},
       {"missing folder", 10, L"missing\\x.qexps",
        "Cannot write " + Narrow(dir.Path().wstring()) + "/missing/x.qexps (the folder is missing or not writable)."},
+      {"an assembly", 20, L"rotor.qexps",
+       "Reference 20 is an assembly: its instance \"Rotor\" has sub-instances, and only a part can be saved as a "
+       "part."},
+      {"no name", 10, L"", "Cannot write " + Narrow(dir.Path().wstring()) + "/ (the file name is empty)."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     EXPECT_EQ(Thrown([&] { Save(row.refId, row.fileName); }), Expected(Failure::Runtime, kPrefix + row.message));
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+// The name up to a NUL is a file of its own: the save must neither truncate nor replace it.
+TEST_F(SaveReferenceAsPart, ANameWithANulIsRefusedAndTheFileBeforeTheNulKeepsItsContent) {
+  LoadExample();
+  TarvCore::SessionMgr::Instance().SetDefaultInputDirectory(dir.Path().wstring());
+  const std::wstring victim = dir.Write("victim.txt", "precious");
+  std::wstring name = L"victim.txt";
+  name += L'\0';
+  name += L".qexps";
+  EXPECT_EQ(Thrown([&] { Save(10, name); }),
+            Expected(Failure::Runtime, kPrefix + "Cannot write " + Narrow(dir.Path().wstring()) +
+                                           "/victim.txt\\0.qexps (the file name holds a NUL character)."));
+  std::ifstream stream(std::filesystem::path(victim), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "precious");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST_F(SaveReferenceAsPart, ASaveReplacesAnExistingFileWholeAndLeavesNoTemporary
 }
 
 TEST_F(SaveReferenceAsPart, AFailedSaveLeavesNoFileBehindAndWhatWasThereAsItWas) {
-  // A folder in the way: the document is written, but cannot take the folder's place.
+  // A folder in the way: it is refused, and stays as it was.
   std::filesystem::create_directory(dir.Path() / "taken.qexps");
   const std::wstring taken = dir.File("taken.qexps");
   EXPECT_FALSE(Tarv::Qex::HowToSaveVizReferenceAsPart(5, *ps, services, nullptr, taken, error, written));

@@ -26,6 +26,8 @@ attempt("save the housing", function () { return QEX.SaveReferenceAsPart(10, "ho
 attempt("save an unknown reference", function () { return QEX.SaveReferenceAsPart(99, "unknown.qexps"); });
 attempt("save into a missing folder", function () { return QEX.SaveReferenceAsPart(10, "missing\\part.qexps"); });
 attempt("save with a text for the reference", function () { return QEX.SaveReferenceAsPart("10", "x.qexps"); });
+attempt("save the rotor, an assembly", function () { return QEX.SaveReferenceAsPart(20, "rotor.qexps"); });
+attempt("save without a name", function () { return QEX.SaveReferenceAsPart(10, ""); });
 
 function show(file) {
   print("loaded " + file + ": " + QEX.LoadPS(scratch + "/" + file));
@@ -49,3 +51,11 @@ print("loaded: " + QEX.LoadPS("examples/pump.qexps"));
 attempt("save the sensor in the housing's place", function () { return QEX.SaveReferenceAsPart(40, "housing.qexps"); });
 show("housing.qexps");
 attempt("missing file", function () { return QEX.LoadPS(scratch + "/unknown.qexps"); });
+
+// A name with a NUL: the file that the name before the NUL stands for is neither truncated nor
+// replaced, and the assembly left no file.
+print("loaded: " + QEX.LoadPS("examples/pump.qexps"));
+attempt("save the bolt as victim.json", function () { return QEX.SaveReferenceAsPart(30, "victim.json"); });
+attempt("save under a name with a NUL", function () { return QEX.SaveReferenceAsPart(10, "victim.json\u0000.qexps"); });
+show("victim.json");
+attempt("the assembly's file", function () { return QEX.LoadPS(scratch + "/rotor.qexps"); });
