@@ -1,5 +1,8 @@
 #include "TarvQex/ShownElements.h"
 
+#include <string_view>
+#include <unordered_set>
+
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
@@ -52,6 +55,16 @@ Shown FindShownByRenderId(const VizBridgeZolQex::VizProductStructure& ps, const 
 
 }  // namespace
 
+std::vector<ZOLVizCore::VizPMI*> MemberPMIs(const ZOLVizCore::VizPMIContainer& container,
+                                            const ZOLVizCore::VizPMICollection& collection) {
+  const std::vector<std::wstring>& members = collection.GetMemberList();
+  const std::unordered_set<std::wstring_view> listed(members.begin(), members.end());
+  std::vector<ZOLVizCore::VizPMI*> found;
+  for (ZOLVizCore::VizPMI* pmi : container.GetVizPMIs())
+    if (pmi != nullptr && listed.count(pmi->GetMechanicalID()) != 0) found.push_back(pmi);
+  return found;
+}
+
 bool FindRenderIdOfEntity(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::EntityId& entity,
                           ZOLVizCore::RenderId& renderId) {
   ZOLVizCore::RenderId found;
@@ -70,10 +83,9 @@ bool FindRelatedRenderIds(const VizBridgeZolQex::VizProductStructure& ps, const 
   const auto* collection = dynamic_cast<const ZOLVizCore::VizPMICollection*>(shown.element);
   if (collection == nullptr || shown.pmiContainer == nullptr) return false;
   related.assign(1, renderId);
-  for (const ZOLVizCore::VizPMI* pmi : shown.pmiContainer->GetVizPMIs()) {
+  for (const ZOLVizCore::VizPMI* pmi : MemberPMIs(*shown.pmiContainer, *collection)) {
     ZOLVizCore::RenderId member;
-    if (pmi != nullptr && collection->IsMember(pmi->GetMechanicalID()) && pmi->Get3DRenderID(member))
-      related.push_back(member);
+    if (pmi->Get3DRenderID(member)) related.push_back(member);
   }
   return true;
 }
