@@ -117,3 +117,13 @@ attempt("hide a view of the earlier load", function () { return QEX.HideAnnotati
 attempt("activate a capture of the earlier load", function () { return QEX.ActivateCaptureOrView(inspection, false); });
 print("calls for refused elements: " + calls());
 attempt("the new body", function () { return QEX.GetVizGeometryHidden(QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0)); });
+
+// The session keeps its latest 10,000 calls; the array tells how many older ones it left out.
+var newBody = QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0);
+Host.sessionCalls();
+for (var i = 0; i < 6000; ++i) QEX.SetVizGeometryHidden(newBody, false);
+var kept = Host.sessionCalls();
+print("after 6000 shows: " + kept.length + " calls kept, " + kept.dropped + " dropped, the first " + kept[0] +
+      ", the last " + kept[kept.length - 1]);
+var again = Host.sessionCalls();
+print("read again: " + again.length + " calls, " + again.dropped + " dropped");
