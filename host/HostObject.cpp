@@ -17,18 +17,24 @@ namespace {
 void OpenSession(duk_context*) { TarvCore::SessionMgr::Instance().OpenSession(); }
 void CloseSession(duk_context*) { TarvCore::SessionMgr::Instance().CloseSession(); }
 
-// Reading empties the log, so that each read shows what happened since the one before.
+// Reading empties the log, so that each read shows what happened since the one before. The
+// log keeps only its latest entries: the array's `dropped` tells how many older ones it lost.
 void SessionCalls(duk_context* ctx) {
   engine::PushNewArray(ctx);
   auto* session = dynamic_cast<TarvCore::Session*>(TarvCore::SessionMgr::Instance().GetCurrentSession());
-  if (!session) return;
-  TarvCore::CallLog& log = session->GetCallLog();
-  const std::vector<std::string> entries = log.Entries();
-  log.Clear();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    engine::PushText(ctx, entries[i]);
-    engine::PutIndex(ctx, -2, static_cast<duk_uarridx_t>(i));
+  std::size_t dropped = 0;
+  if (session) {
+    TarvCore::CallLog& log = session->GetCallLog();
+    const std::vector<std::string> entries = log.Entries();
+    dropped = log.Dropped();
+    log.Clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      engine::PushText(ctx, entries[i]);
+      engine::PutIndex(ctx, -2, static_cast<duk_uarridx_t>(i));
+    }
   }
+  duk_push_number(ctx, static_cast<duk_double_t>(dropped));
+  engine::PutProperty(ctx, -2, "dropped");
 }
 
 void DefaultInputDirectory(duk_context* ctx) {

@@ -5,7 +5,8 @@
 ///   Host.closeSession()  closes the current session, if any
 ///   Host.sessionCalls()  the calls that the current session and its view, scene and renderers
 ///                        received since the last time this was asked (texts, oldest first;
-///                        empty without a session)
+///                        empty without a session); at most the latest 10,000, its `dropped`
+///                        the number of older ones left out
 ///   Host.defaultInputDirectory()      the folder that relative part names go into
 ///   Host.setDefaultInputDirectory(d)  changes it (the script's own folder at the start)
 ///   Host.tempDirectory() a scratch folder for the script's files, removed when qexhost ends

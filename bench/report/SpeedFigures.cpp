@@ -73,6 +73,18 @@ const std::vector<SpeedFigure>& Table() {
        "the C++ command",
        GoalKind::Nanoseconds,
        1000},
+      {"\"ActivateCaptureOrView\" of a view of 1M PMI",
+       {"BM_ActivateCaptureOrView/1000000"},
+       {"BM_PlainMemberPass/1000000"},
+       "a pass over a std::unordered_set of the members",
+       GoalKind::Nanoseconds,
+       500e6},
+      {"\"HighlightPMI\" of a PMI of a view of 1M PMI",
+       {"BM_HighlightPMI/1000000"},
+       {"BM_PlainMemberPass/1000000"},
+       "a pass over a std::unordered_set of the members",
+       GoalKind::Nanoseconds,
+       500e6},
   };
   return figures;
 }

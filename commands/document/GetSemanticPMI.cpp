@@ -7,6 +7,7 @@
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
+#include "commands/document/ElementCheck.h"
 #include "framework/MessageException.h"
 #include "framework/WideNarrow.h"
 #include "types/VizElementType.h"
@@ -28,10 +29,12 @@ void GetSemanticPMI::RegisterReflectionInfo() {
 }
 
 // The record comes from the first PMI container (in key order) that has one for the PMI's
-// mechanical ID, whichever container the holder names.
+// mechanical ID, whichever container the holder names; a PMI of another product structure
+// (a replaced one) is refused, so that it is never answered with the current one's record.
 void GetSemanticPMI::RunImpl() {
   const VizBridgeZolQex::VizProductStructure& productStructure = *GetVizProductStructure();
   if (!vizelem_.element) throw std::runtime_error("Input not a VizElement.");
+  RequireElementInDocument(vizelem_, &productStructure);
   const auto* pmi =
       vizelem_.element->GetTypeID() == "PMI" ? dynamic_cast<const ZOLVizCore::VizPMI*>(vizelem_.element) : nullptr;
   if (!pmi) throw MessageException("Not a PMI");

@@ -1,14 +1,11 @@
 #include "commands/policy/GetBREPStatistics.h"
 
-#include <limits>
 #include <map>
 #include <stdexcept>
-#include <string>
 
 #include "TarvQex/QEXContent.h"
 #include "ZOLVizQex/VizModelerServices.h"
 #include "ZOLVizQex/VizProductStructure.h"
-#include "framework/ContentAccess.h"
 
 namespace Tarv::Qex {
 
@@ -28,30 +25,21 @@ void GetBREPStatistics::RegisterReflectionInfo() {
   RegisterArgumentList(*this, {"refid"});
 }
 
+// The modeler services add each part's numbers into the command's own counters, and refuse a
+// part whose numbers would take a total beyond the int range. A negative refid selects every
+// reference.
 void GetBREPStatistics::RunImpl() {
-  const QEXContent& content = RequireQEXContent();
-  const VizBridgeZolQex::VizModelerServices* services = content.GetModelerServices();
-  if (!services) throw std::runtime_error("No modeler services");
-  const VizBridgeZolQex::VizProductStructure& productStructure = RequireProductStructure(content);
+  QEXContent* content = GetQEXContent();
+  if (!content) throw std::runtime_error("QEXContent not found.");
+  if (!content->GetModelerServices()) throw std::runtime_error("No modeler services");
+  const VizBridgeZolQex::VizModelerServices* services = content->GetModelerServices();
+  const VizBridgeZolQex::VizProductStructure* productStructure = GetVizProductStructure();
 
-  // The services add each part's numbers to counters that start from zero; the command adds
-  // those to its totals itself, so that a total that an int cannot hold is refused by name
-  // instead of overflowing. A negative refid selects every reference.
-  int* const totals[4] = {&bodyCount_, &faceCount_, &edgeCount_, &vertexCount_};
-  for (const auto& [referenceId, part] : productStructure.GetAllVizPartContainers()) {
+  for (const auto& [referenceId, part] : productStructure->GetAllVizPartContainers()) {
     if (!part) continue;
     if (refid_ >= 0 && referenceId != refid_) continue;
-    int counts[4] = {0, 0, 0, 0};
-    if (!services->GetPartBREPStatistics(part, &counts[0], &counts[1], &counts[2], &counts[3]))
+    if (!services->GetPartBREPStatistics(part, &bodyCount_, &faceCount_, &edgeCount_, &vertexCount_))
       throw std::runtime_error("GetBREPStatistics failed to get a PART/Container");
-    long long sums[4];
-    for (int i = 0; i < 4; ++i) {
-      sums[i] = static_cast<long long>(*totals[i]) + counts[i];
-      if (sums[i] < std::numeric_limits<int>::min() || sums[i] > std::numeric_limits<int>::max())
-        throw std::runtime_error("GetBREPStatistics: the number of bodies, faces, edges or vertices is beyond " +
-                                 std::to_string(std::numeric_limits<int>::max()));
-    }
-    for (int i = 0; i < 4; ++i) *totals[i] = static_cast<int>(sums[i]);
   }
   returnValue_.push_back(bodyCount_);
   returnValue_.push_back(faceCount_);

@@ -5,6 +5,7 @@
 #include "TarvCore/ASession.h"
 #include "TarvCore/Renderer.h"
 #include "TarvQex/PartWriter.h"
+#include "TarvQex/ShownElements.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
 
@@ -44,8 +45,7 @@ ZOLVizCore::VizPMIContainer* OwnerOf(const VizBridgeZolQex::VizProductStructure&
 void Activate(TarvCore::ASession& session, ZOLVizCore::VizPMIContainer& container,
               ZOLVizCore::VizPMICollection& collection, bool on) {
   collection.SetActive(on);
-  for (ZOLVizCore::VizPMI* pmi : container.GetVizPMIs())
-    if (pmi != nullptr && collection.IsMember(pmi->GetMechanicalID())) pmi->SetHidden(!on);
+  for (ZOLVizCore::VizPMI* pmi : MemberPMIs(container, collection)) pmi->SetHidden(!on);
   ZOLVizCore::RenderId renderId;
   if (collection.Get3DRenderID(renderId))
     if (TarvCore::Renderer* renderer = session.GetRenderer()) renderer->SetActive(renderId, on);

@@ -43,7 +43,8 @@ class TARV_PLATFORM_API QEXContent : public TarvCore::AContent {
   /// point set or PMI that was hit and `entry` the instance it belongs to. A face counts when
   /// the ray crosses one of its triangles; an edge or a point counts when it lies within the
   /// aperture of the ray. Suppressed and hidden instances and hidden elements are not hit.
-  /// False, with both pointers untouched, when nothing is hit or the direction is zero.
+  /// False, with both pointers untouched, when nothing is hit, the direction is zero or a
+  /// number of the ray is not finite.
   /// Virtual, so that a test can stand in for hits that the geometry here never yields (an
   /// element without its instance, an instance alone).
   virtual bool PickVisual(const ZOLVizCore::Ray& ray, ZOLVizCore::VizElement*& element,

@@ -1,5 +1,8 @@
 #include "TarvQex/ShownElements.h"
 
+#include <functional>
+#include <string_view>
+
 #include "ZOLVizCore/VizContainer.h"
 #include "ZOLVizCore/VizPMIContainer.h"
 #include "ZOLVizQex/VizProductStructure.h"
@@ -7,6 +10,42 @@
 namespace Tarv::Qex {
 
 namespace {
+
+/// The mechanical IDs that a collection lists, looked up in constant time. The table is flat
+/// (open addressing, at most half full) and holds views of the collection's own texts with
+/// their hashes, so that a lookup among a million members costs about two cache misses; a
+/// node-based set costs one more, which at that size is most of the time.
+class MemberLookup {
+ public:
+  explicit MemberLookup(const std::vector<std::wstring>& members) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * members.size()) capacity *= 2;
+    m_slots.resize(capacity);
+    m_mask = capacity - 1;
+    for (const std::wstring& member : members) {
+      const std::size_t hash = std::hash<std::wstring_view>()(member);
+      std::size_t i = hash & m_mask;
+      while (m_slots[i].data != nullptr) i = (i + 1) & m_mask;
+      m_slots[i] = {hash, member.data(), member.size()};
+    }
+  }
+
+  bool Contains(std::wstring_view id) const {
+    const std::size_t hash = std::hash<std::wstring_view>()(id);
+    for (std::size_t i = hash & m_mask; m_slots[i].data != nullptr; i = (i + 1) & m_mask)
+      if (m_slots[i].hash == hash && std::wstring_view(m_slots[i].data, m_slots[i].size) == id) return true;
+    return false;
+  }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    const wchar_t* data = nullptr;  ///< null: a free slot (a text's data is never null)
+    std::size_t size = 0;
+  };
+  std::vector<Slot> m_slots;
+  std::size_t m_mask = 0;
+};
 
 /// A shown element and the PMI container that lists it (null for the geometry of a
 /// visualization container).
@@ -52,6 +91,15 @@ Shown FindShownByRenderId(const VizBridgeZolQex::VizProductStructure& ps, const 
 
 }  // namespace
 
+std::vector<ZOLVizCore::VizPMI*> MemberPMIs(const ZOLVizCore::VizPMIContainer& container,
+                                            const ZOLVizCore::VizPMICollection& collection) {
+  const MemberLookup listed(collection.GetMemberList());
+  std::vector<ZOLVizCore::VizPMI*> found;
+  for (ZOLVizCore::VizPMI* pmi : container.GetVizPMIs())
+    if (pmi != nullptr && listed.Contains(pmi->GetMechanicalID())) found.push_back(pmi);
+  return found;
+}
+
 bool FindRenderIdOfEntity(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::EntityId& entity,
                           ZOLVizCore::RenderId& renderId) {
   ZOLVizCore::RenderId found;
@@ -70,10 +118,9 @@ bool FindRelatedRenderIds(const VizBridgeZolQex::VizProductStructure& ps, const 
   const auto* collection = dynamic_cast<const ZOLVizCore::VizPMICollection*>(shown.element);
   if (collection == nullptr || shown.pmiContainer == nullptr) return false;
   related.assign(1, renderId);
-  for (const ZOLVizCore::VizPMI* pmi : shown.pmiContainer->GetVizPMIs()) {
+  for (const ZOLVizCore::VizPMI* pmi : MemberPMIs(*shown.pmiContainer, *collection)) {
     ZOLVizCore::RenderId member;
-    if (pmi != nullptr && collection->IsMember(pmi->GetMechanicalID()) && pmi->Get3DRenderID(member))
-      related.push_back(member);
+    if (pmi->Get3DRenderID(member)) related.push_back(member);
   }
   return true;
 }

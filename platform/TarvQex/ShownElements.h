@@ -7,6 +7,11 @@
 #include "ZOLVizCore/EntityId.h"
 #include "ZOLVizCore/RenderId.h"
 
+namespace ZOLVizCore {
+class VizPMI;
+class VizPMICollection;
+class VizPMIContainer;
+}  // namespace ZOLVizCore
 namespace VizBridgeZolQex {
 class VizProductStructure;
 }
@@ -17,6 +22,12 @@ namespace Tarv::Qex {
 /// geometry lists of the visualization containers, then the PMI, captures, views and MRB DW
 /// meshes and wires of the PMI containers, containers in ascending key order. Elements inside
 /// them (faces, edges, texts) and instances are not looked at.
+
+/// The member PMI of a view or a capture: the PMI of its container whose mechanical ID it
+/// lists, in the container's order, nulls left out. The members are gathered once, so that the
+/// cost follows the number of PMI plus the number of members.
+std::vector<ZOLVizCore::VizPMI*> MemberPMIs(const ZOLVizCore::VizPMIContainer& container,
+                                            const ZOLVizCore::VizPMICollection& collection);
 
 /// The render id of the first shown element that carries the entity id and a render id.
 bool FindRenderIdOfEntity(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::EntityId& entity,

@@ -151,9 +151,12 @@ class InstanceTester {
     if (t < 0.0) return kNone;
     const Vec closest = m_ray.origin + m_ray.dir * t;
     const Vec d = p - closest;
-    if (std::sqrt(Dot(d, d)) > m_ray.aperture) return kNone;
+    if (!Within(d)) return kNone;
     return t;
   }
+
+  // Written so that a NaN distance is no hit.
+  bool Within(const Vec& d) const { return std::sqrt(Dot(d, d)) <= m_ray.aperture; }
 
   // Closest approach of the ray and the segment a-b; a hit when within the aperture.
   double Segment(const Vec& a, const Vec& b) const {
@@ -174,8 +177,7 @@ class InstanceTester {
       t = s * du - dw;
       if (t < 0.0) return kNone;
     }
-    const Vec d = (a + u * s) - (m_ray.origin + m_ray.dir * t);
-    if (std::sqrt(Dot(d, d)) > m_ray.aperture) return kNone;
+    if (!Within((a + u * s) - (m_ray.origin + m_ray.dir * t))) return kNone;
     return t;
   }
 
@@ -186,6 +188,14 @@ class InstanceTester {
 bool Hidden(const ZOLVizCore::VizElement& element) {
   bool hidden = false;
   return element.GetHidden(hidden) && hidden;
+}
+
+// A number that is not finite would make the distance tests meaningless: a NaN aperture, say,
+// holds everything ahead to be within it.
+bool Finite(const ZOLVizCore::Ray& ray) {
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(ray.origin[i]) || !std::isfinite(ray.direction[i])) return false;
+  return std::isfinite(ray.aperture);
 }
 
 template <class T, class Test>
@@ -205,9 +215,10 @@ void TestList(const std::vector<T*>& list, Test test, VizBridgeZolQex::VizPSEntr
 
 VisualHit PickNearest(const VizBridgeZolQex::VizProductStructure& ps, const ZOLVizCore::Ray& ray) {
   VisualHit best;
+  if (!Finite(ray)) return best;
   Vec dir{ray.direction[0], ray.direction[1], ray.direction[2]};
   const double length = std::sqrt(Dot(dir, dir));
-  if (!(length > 0.0) || !std::isfinite(length)) return best;
+  if (!(length > 0.0)) return best;
   const UnitRay unit{{ray.origin[0], ray.origin[1], ray.origin[2]}, dir * (1.0 / length), std::fabs(ray.aperture)};
 
   std::vector<std::pair<VizBridgeZolQex::VizPSEntry*, ZOLVizCore::VizTransf>> stack;

@@ -18,18 +18,22 @@ namespace {
 using namespace support;
 using Numbers = std::vector<int>;
 
-/// Modeler services that remember the reference ID of every part they are asked about.
+/// Modeler services that remember the reference ID of every part they are asked about and what
+/// the counters they are handed hold at that moment.
 class RecordingModelerServices : public VizBridgeZolQex::VizModelerServices {
  public:
-  explicit RecordingModelerServices(std::vector<int>& visited) : visited_(visited) {}
+  RecordingModelerServices(std::vector<int>& visited, std::vector<Numbers>& handed)
+      : visited_(visited), handed_(handed) {}
   bool GetPartBREPStatistics(const VizBridgeZolQex::VizPartContainer* part, int* bodies, int* faces, int* edges,
                              int* vertices) const override {
     visited_.push_back(part ? part->GetRefID() : -1);
+    handed_.push_back({*bodies, *faces, *edges, *vertices});
     return VizModelerServices::GetPartBREPStatistics(part, bodies, faces, edges, vertices);
   }
 
  private:
   std::vector<int>& visited_;
+  std::vector<Numbers>& handed_;
 };
 
 class BrepCommands : public CommandTest {
@@ -40,7 +44,7 @@ class BrepCommands : public CommandTest {
   void Open(support::ProductStructureBuilder& builder) {
     session_.reset();
     session_ = std::make_unique<support::ScopedSession>(builder.Build(), false);
-    session_->Content()->SetModelerServices(std::make_unique<RecordingModelerServices>(visited_));
+    session_->Content()->SetModelerServices(std::make_unique<RecordingModelerServices>(visited_, handed_));
   }
   std::string RuntimeFailure(const char* command) {
     SCOPED_TRACE(command);
@@ -48,6 +52,7 @@ class BrepCommands : public CommandTest {
   }
 
   std::vector<int> visited_;
+  std::vector<Numbers> handed_;
   std::unique_ptr<support::ScopedSession> session_;
 };
 
@@ -60,6 +65,16 @@ TEST_F(BrepCommands, TwoPartsAddUpAndOneIsCountedAlone) {
   EXPECT_EQ(AsNumbers(Statistics(1)), (Numbers{1, 6, 12, 8}));
   EXPECT_EQ(AsNumbers(Statistics(-5)), (Numbers{2, 12, 24, 16}));
   EXPECT_EQ(visited_, (std::vector<int>{1, 2, 1, 1, 2}));
+}
+
+// The services add into the command's own counters: each part after the first is handed the
+// totals of the parts before it.
+TEST_F(BrepCommands, TheServicesAddIntoTheCommandsOwnCounters) {
+  support::ProductStructureBuilder builder;
+  builder.BRep(1, 1, 6, 12, 8).BRep(2, 2, 3, 4, 5).BRep(3, 1, 1, 1, 1);
+  Open(builder);
+  EXPECT_EQ(AsNumbers(Statistics()), (Numbers{4, 10, 17, 14}));
+  EXPECT_EQ(handed_, (std::vector<Numbers>{{0, 0, 0, 0}, {1, 6, 12, 8}, {3, 9, 16, 13}}));
 }
 
 TEST_F(BrepCommands, PartsAreCountedInAscendingReferenceID) {
@@ -133,8 +148,8 @@ TEST_F(BrepCommands, MissingModelerServicesAreReportedBeforeAMissingProductStruc
 
 namespace {
 
-// Totals that an int cannot hold are refused by name, whichever counter overflows and in
-// which direction; totals just within the range are given.
+// A part that would take a total beyond the int range, whichever counter and in which
+// direction, is one that the services cannot read; totals just within the range are given.
 TEST_F(BrepCommands, TotalsBeyondTheIntRangeAreRefused) {
   const int max = std::numeric_limits<int>::max();
   const int min = std::numeric_limits<int>::min();
@@ -158,8 +173,7 @@ TEST_F(BrepCommands, TotalsBeyondTheIntRangeAreRefused) {
     if (c.fits) {
       EXPECT_EQ(AsNumbers(Statistics()), (Numbers{0, 0, max, 0}));
     } else {
-      EXPECT_EQ(RuntimeFailure("GetBREPStatistics"),
-                "GetBREPStatistics: the number of bodies, faces, edges or vertices is beyond 2147483647");
+      EXPECT_EQ(RuntimeFailure("GetBREPStatistics"), "GetBREPStatistics failed to get a PART/Container");
     }
   }
 }

@@ -198,6 +198,23 @@ TEST_F(PMICommands, GetSemanticPMIFailures) {
   }
 }
 
+// A PMI of a replaced structure is refused, even though the current structure has a record for
+// its mechanical ID: after the null check, before the type check.
+TEST_F(PMICommands, GetSemanticPMIRefusesAnElementOfAReplacedStructure) {
+  const VizElementHolder oldPmi = PmiHolder(1, 0);  // D1
+  const VizElementHolder oldCapture(Container(1).GetCaptures().at(0), &Container(1));
+  support::ProductStructureBuilder other;
+  other.PMIContainer(1).AddPMI(Pmi(L"D1"));
+  other.PMIContainer(1).AddSemanticPMI(L"D1", Record(L"OTHER-SEM", L"Other", L"O"));
+  session.Replace(other.Build());
+
+  const std::string refused = Expected(Failure::Plain, "Input Element not in current document");
+  EXPECT_EQ(Thrown([&] { Semantic(oldPmi); }), refused);
+  EXPECT_EQ(Thrown([&] { Semantic(oldCapture); }), refused);
+  EXPECT_EQ(Thrown([&] { Semantic(VizElementHolder()); }), Expected(Failure::Runtime, "Input not a VizElement."));
+  EXPECT_EQ(Semantic(PmiHolder(1, 0)), (Texts{L"ID - OTHER-SEM", L"Name - Other", L"Label - O"}));
+}
+
 TEST_F(PMICommands, HighlightPMIHighlightsTheFirstMatchAndReturnsItsTooltip) {
   const struct {
     std::wstring mechanicalId;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "TarvQex/QEXContent.h"
 #include "ZOLVizCore/Ray.h"
@@ -104,6 +105,48 @@ TEST_P(PickAperture, WiresAndPointsCountWithinTheAperture) {
 INSTANTIATE_TEST_SUITE_P(Aperture, PickAperture,
                          testing::Values(ApertureCase{0.5, 1.0, true}, ApertureCase{0.5, 0.4, false},
                                          ApertureCase{0.0, 0.0, true}, ApertureCase{2.0, 2.0, true}));
+
+// A ray with a number that is not finite hits nothing, not even what lies straight ahead; a
+// negative aperture counts as its size.
+TEST_F(PickVisualTest, ANonFiniteNumberInTheRayHitsNothingAndANegativeApertureCountsAsItsSize) {
+  builder.Root(L"Wire").Viz(1).Up().Root(L"Plate").Viz(2);
+  builder.VizContainer(1).AddWire(support::LineWire({3, -5, 0}, {3, 5, 0}));   // 3 beside the ray
+  builder.VizContainer(2).AddMesh(support::SquareMesh(-10, -10, 10, 10, -5));  // straight ahead, beyond
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    support::Point3 point;
+    support::Point3 direction;
+    double aperture;
+    const wchar_t* hit;  // the instance hit, null for none
+  } rows[] = {
+      {"finite, narrow", {0, 0, 10}, {0, 0, -1}, 2, L"Plate"},
+      {"finite, wide", {0, 0, 10}, {0, 0, -1}, 4, L"Wire"},
+      {"negative, wide", {0, 0, 10}, {0, 0, -1}, -4, L"Wire"},
+      {"negative, narrow", {0, 0, 10}, {0, 0, -1}, -2, L"Plate"},
+      {"NaN aperture", {0, 0, 10}, {0, 0, -1}, nan, nullptr},
+      {"infinite aperture", {0, 0, 10}, {0, 0, -1}, inf, nullptr},
+      {"negative infinite aperture", {0, 0, 10}, {0, 0, -1}, -inf, nullptr},
+      {"NaN in the point", {nan, 0, 10}, {0, 0, -1}, 4, nullptr},
+      {"infinity in the point", {0, 0, inf}, {0, 0, -1}, 4, nullptr},
+      {"negative infinity in the point", {0, -inf, 10}, {0, 0, -1}, 4, nullptr},
+      {"NaN in the direction", {0, 0, 10}, {nan, 0, -1}, 4, nullptr},
+      {"infinity in the direction", {0, 0, 10}, {0, 0, -inf}, 4, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const PickResult result = Pick(row.point.data(), row.direction.data(), row.aperture);
+    EXPECT_EQ(result.hit, row.hit != nullptr);
+    if (row.hit != nullptr) {
+      ASSERT_NE(result.entry, nullptr);
+      EXPECT_EQ(result.entry->GetInstanceName(), row.hit);
+    } else {
+      EXPECT_EQ(result.element, nullptr);
+      EXPECT_EQ(result.entry, nullptr);
+    }
+  }
+}
 
 TEST_F(PickVisualTest, PointWithinTheApertureIsHit) {
   builder.Root(L"Points").Viz(1);

@@ -160,3 +160,33 @@ TEST_F(SessionCallLogTest, LoadContentWithoutLoaderFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// The log keeps the latest entries up to its capacity and counts the ones it drops, oldest
+// first; clearing starts both afresh.
+TEST_F(SessionCallLogTest, TheLogKeepsTheLatestEntriesAndCountsTheDroppedOnes) {
+  constexpr std::size_t kCapacity = TarvCore::CallLog::kCapacity;
+  const struct {
+    std::size_t calls;
+    std::size_t dropped;
+  } rows[] = {{0, 0}, {1, 0}, {kCapacity, 0}, {kCapacity + 1, 1}, {3 * kCapacity + 7, 2 * kCapacity + 7}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.calls);
+    session.Log().Clear();
+    for (std::size_t i = 0; i < row.calls; ++i) s.Highlight(RenderId(i));
+    const Entries entries = session.Log().Entries();
+    EXPECT_EQ(entries.size(), row.calls - row.dropped);
+    EXPECT_EQ(session.Log().Dropped(), row.dropped);
+    if (!entries.empty()) {
+      EXPECT_EQ(entries.front(), "Session::Highlight(" + std::to_string(row.dropped) + ")");
+      EXPECT_EQ(entries.back(), "Session::Highlight(" + std::to_string(row.calls - 1) + ")");
+    }
+  }
+  session.Log().Clear();
+  EXPECT_EQ(session.Log().Dropped(), 0u);
+  s.ClearSelection();
+  EXPECT_EQ(session.Log().Entries(), Entries{"Session::ClearSelection"});
+}
+
+}  // namespace

@@ -3,9 +3,13 @@
 // with it comes first; a renderer without a document knows only its registrations.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "TarvCore/Renderer3D.h"
+#include "TarvQex/HowTo.h"
 #include "ZOLVizCore/VizPMICollection.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/ScopedPlatformState.h"
@@ -141,6 +145,61 @@ TEST(ShownElementsWithoutDocument, ARendererWithoutDocumentKnowsOnlyItsRegistrat
   ASSERT_TRUE(alone.GetRelatedRenderIds(RenderId(30), related));
   EXPECT_EQ(related, RenderIds{RenderId(30)});
   EXPECT_EQ(alone.GetTooltip(RenderId(20)), L"RenderId 20");
+}
+
+// A view and a capture that list every PMI of their container, in reverse order. Deactivating,
+// activating and relating them gather the members once: each takes time in proportion to the
+// PMI. (A member test per PMI took seconds at this size, and did not end at a million.)
+TEST(ShownElementsOfManyMembers, ActivationAndRelatedRenderIdsTakeTimeInProportion) {
+  constexpr std::uint64_t kCount = 50'000;
+  support::ScopedPlatformState state;
+  support::ProductStructureBuilder builder;
+  builder.Root(L"Part").PMI(1);
+  ZOLVizCore::VizPMIContainer& pmis = builder.PMIContainer(1);
+  for (std::uint64_t i = 0; i < kCount; ++i) AddPMI(pmis, L"M" + std::to_wstring(i), L"", i + 1);
+  ZOLVizCore::VizView* view = WithIds(pmis.AddView(std::make_unique<ZOLVizCore::VizView>()), kCount + 1);
+  ZOLVizCore::VizCapture* capture = WithIds(pmis.AddCapture(std::make_unique<ZOLVizCore::VizCapture>()), kCount + 2);
+  for (std::uint64_t i = kCount; i-- > 0;) {
+    view->AddMember(L"M" + std::to_wstring(i));
+    capture->AddMember(L"M" + std::to_wstring(i));
+  }
+  support::ScopedSession session(builder.Build());
+  TarvCore::Renderer3D& renderer = *session.Session().Get3DRenderer(TarvCore::ContentType::QEX);
+  const auto shownCount = [&pmis] {
+    std::uint64_t shown = 0;
+    for (const ZOLVizCore::VizPMI* pmi : pmis.GetVizPMIs()) {
+      bool hidden = false;
+      if (!(pmi->GetHidden(hidden) && hidden)) ++shown;
+    }
+    return shown;
+  };
+
+  const struct {
+    const char* what;
+    std::function<bool()> run;
+    std::uint64_t shownAfter;
+  } steps[] = {
+      {"deactivate the view",
+       [&] { return Tarv::Qex::HowToActivateView(&session.Session(), session.ProductStructure(), view, false); }, 0},
+      {"activate the capture",
+       [&] { return Tarv::Qex::HowToActivateCapture(&session.Session(), session.ProductStructure(), capture, true); },
+       kCount},
+      {"relate the view",
+       [&] {
+         RenderIds related;
+         return renderer.GetRelatedRenderIds(RenderId(kCount + 1), related) && related.size() == kCount + 1 &&
+                related.front() == RenderId(kCount + 1) && related.back() == RenderId(kCount);
+       },
+       kCount},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(step.run());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 2000);
+    EXPECT_EQ(shownCount(), step.shownAfter);
+  }
 }
 
 }  // namespace

@@ -106,3 +106,13 @@ print("view hidden: " + QEX.GetVizGeometryHidden(top));
 attempt("hide a capture as a view", function () { return QEX.HideAnnotationView(inspection, true); });
 attempt("activate a PMI", function () { return QEX.ActivateCaptureOrView(QEX.GetVizPMIList()[0], true); });
 print("calls: " + calls());
+
+// The session keeps its latest 10,000 calls; the array tells how many older ones it left out.
+var newBody = QEX.PickVizElement([55, 55, 100], [0, 0, -1], 0);
+Host.sessionCalls();
+for (var i = 0; i < 6000; ++i) QEX.SetVizGeometryHidden(newBody, false);
+var kept = Host.sessionCalls();
+print("after 6000 shows: " + kept.length + " calls kept, " + kept.dropped + " dropped, the first " + kept[0] +
+      ", the last " + kept[kept.length - 1]);
+var again = Host.sessionCalls();
+print("read again: " + again.length + " calls, " + again.dropped + " dropped");
