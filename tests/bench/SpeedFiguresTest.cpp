@@ -114,7 +114,7 @@ TEST(SpeedFigures, TheTableHasOneLineOfItsOwnPerGoalAndNoneIsMeasuredWithoutResu
     EXPECT_TRUE(labels.insert(figure.label).second) << figure.label;
     EXPECT_FALSE(QexBench::Judge(figure, Results()).measured) << figure.label;
   }
-  EXPECT_EQ(labels.size(), 10u);
+  EXPECT_EQ(labels.size(), 12u);
 }
 
 }  // namespace
