@@ -4,7 +4,7 @@
 #include "TarvQex/QEXPluginOptions.h"
 #include "ZOLQex/ZOLQexExportVersion.h"
 #include "commands/policy/EnumOptionRows.h"
-#include "commands/policy/ExportVersionOption.h"
+#include "commands/policy/ExportVersionNotice.h"
 #include "commands/policy/ModelerContext.h"
 #include "framework/FamilyGetter.h"
 #include "framework/FamilySetter.h"
