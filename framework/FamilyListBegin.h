@@ -13,8 +13,9 @@
 //       Exported or Internal
 //   QEX_LIST_ROW(...)
 //       the definition of a row (a struct), which only the declaring header keeps
-//   QEX_LIST_COMMAND(Class)
-//       a command of its own header, listed for its place in the module's registrations
+//   QEX_LIST_COMMAND(Exportness, Class)
+//       a command of its own header, listed for its place in the module's registrations;
+//       Exportness says what the header declares
 //
 // What the reader leaves undefined does nothing, but for QEX_LIST_MODULE, which stands for its
 // members. The list's end undefines all four, so that each reading defines its own:
@@ -31,5 +32,5 @@
 #define QEX_LIST_ROW(...)
 #endif
 #ifndef QEX_LIST_COMMAND
-#define QEX_LIST_COMMAND(Class)
+#define QEX_LIST_COMMAND(Exportness, Class)
 #endif

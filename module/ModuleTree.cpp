@@ -23,8 +23,8 @@ void AddChild(ZOLStrongModule& parent, const char* name, const wchar_t* descript
 }  // namespace
 
 // The commands of a list, registered in its order.
-#define QEX_REGISTERING_COMMAND(Class) RegisterCommand<Class>(module);
-#define QEX_REGISTERING_MEMBER(Exportness, Class, Template, Row) QEX_REGISTERING_COMMAND(Class)
+#define QEX_REGISTERING_COMMAND(Exportness, Class) RegisterCommand<Class>(module);
+#define QEX_REGISTERING_MEMBER(Exportness, Class, Template, Row) QEX_REGISTERING_COMMAND(Exportness, Class)
 
 void InitQexCommandsModule(ZOLStrongModule& module) {
   module.Register(VizElementType::GetInstance());
