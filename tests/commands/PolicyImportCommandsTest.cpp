@@ -1,8 +1,11 @@
-// The import option commands: the three VorelV5 flags and the search paths of eight formats.
+// The import option commands: the three VorelV5 flags and the search paths of every format
+// that ImportFormats.def gives them.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "TarvQex/QEXPluginOptions.h"
+#include "support/ListedMembers.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedOptions.h"
 
@@ -15,10 +18,19 @@ const char* const kFlagSetters[] = {"SetInWork", "SetLongNames", "SetUnfolding"}
 const char* const kFlagGetters[] = {"GetInWork", "GetLongNames", "GetUnfolding"};
 const char* const kFlagOptions[] = {"Import.VorelV5.InWork", "Import.VorelV5.LongNames", "Import.VorelV5.Unfolding"};
 
-const char* const kPathModules[] = {"QEX.Policy.Import.Creo",      "QEX.Policy.Import.Inventor",
-                                    "QEX.Policy.Import.NX",        "QEX.Policy.Import.NXdirect",
-                                    "QEX.Policy.Import.SolidEdge", "QEX.Policy.Import.SolidEdgeDirect",
-                                    "QEX.Policy.Import.Karvex",    "QEX.Policy.Import.KarvexDirect"};
+// The modules of the search-path setters as the import list declares them, so that a format
+// added to the list is checked here too.
+const std::vector<std::string>& PathModules() {
+  static const std::vector<std::string> modules = [] {
+    std::vector<std::string> found;
+    ForEachListedMember([&found](auto row, const std::string& module, const char*) {
+      using Row = typename decltype(row)::type;
+      if (std::is_same_v<Tarv::Qex::ArgumentOf<Row>, Tarv::Qex::PathsArgument>) found.push_back(module);
+    });
+    return found;
+  }();
+  return modules;
+}
 
 class ImportOptionCommands : public CommandTest {};
 
@@ -44,12 +56,12 @@ TEST_F(ImportOptionCommands, AVorelV5FlagSetterReturnsTheLibrarysAnswer) {
 }
 
 TEST_F(ImportOptionCommands, SearchPathsBelongToTheirFormatOnly) {
-  for (const char* module : kPathModules) {
+  ASSERT_FALSE(PathModules().empty());
+  for (const std::string& module : PathModules()) {
     SCOPED_TRACE(module);
-    const std::string name = module;
-    const std::wstring paths = L"D:/refs/" + std::wstring(name.begin(), name.end());
+    const std::wstring paths = L"D:/refs/" + std::wstring(module.begin(), module.end());
     EXPECT_TRUE(AsFlag(Call(module, "SetPaths", {Text(paths)})));
-    for (const char* other : kPathModules) {
+    for (const std::string& other : PathModules()) {
       const std::wstring got = AsText(Call(other, "GetPaths"));
       if (other == module)
         EXPECT_EQ(got, paths);
@@ -67,7 +79,7 @@ TEST_F(ImportOptionCommands, SetPathsWithoutArgumentPassesTheEmptyText) {
 
 TEST_F(ImportOptionCommands, SetPathsAnswersTrueEvenWhenTheLibraryRefuses) {
   ScopedRefusalRule refusal([](const std::string&, const std::wstring&) { return true; });
-  for (const char* module : kPathModules) {
+  for (const std::string& module : PathModules()) {
     SCOPED_TRACE(module);
     EXPECT_TRUE(AsFlag(Call(module, "SetPaths", {Text(L"F:/x")})));
     EXPECT_EQ(AsText(Call(module, "GetPaths")), L"");
@@ -81,13 +93,13 @@ TEST_F(ImportOptionCommands, AllTwentyTwoRefuseWithoutTheSingleton) {
       EXPECT_EQ(PlainFailure(kVorelV5, kFlagSetters[i], {Flag(true)}), "unable to set 3D Qexlink policy");
       EXPECT_EQ(PlainFailure(kVorelV5, kFlagGetters[i]), "unable to set 3D Qexlink policy");
     }
-    for (const char* module : kPathModules) {
+    for (const std::string& module : PathModules()) {
       SCOPED_TRACE(module);
       EXPECT_EQ(PlainFailure(module, "SetPaths", {Text(L"G:/y")}), "unable to set 3D Qexlink policy");
       EXPECT_EQ(PlainFailure(module, "GetPaths"), "unable to set 3D Qexlink policy");
     }
   }
-  for (const char* module : kPathModules) EXPECT_EQ(AsText(Call(module, "GetPaths")), L"") << module;
+  for (const std::string& module : PathModules()) EXPECT_EQ(AsText(Call(module, "GetPaths")), L"") << module;
 }
 
 }  // namespace
