@@ -26,9 +26,6 @@ namespace Tarv::Qex {
 
 #define QEX_LIST_ROW QEX_DECLARING_ROW
 #define QEX_LIST_MEMBER QEX_DECLARING_MEMBER
-#include "framework/FamilyListBegin.h"
-// The list, after its defaults:
 #include "commands/RootCommands.def"
-#include "framework/FamilyListEnd.h"
 
 }  // namespace Tarv::Qex

@@ -1,8 +1,9 @@
-// No include guard: opens one use of the family lists (the X-macro .def files).
+// No include guard: opens one reading of a family list (an X-macro .def file), which includes
+// it after its row kinds, as FamilyListEnd.h at its end.
 //
 // A family list holds one row per member or per format module. Its row kinds (the macros of
-// the list's *Rows.h) expand into four context macros, which the file that includes the list
-// defines for what it builds from it, before including this header:
+// the list's *Rows.h) expand into four context macros, which the file that reads the list
+// defines for what it builds from it, right before including the list:
 //
 //   QEX_LIST_MODULE(Branch, Abbrev, description, shortName, members...)
 //       a format module "QEX_Policy_<Branch>_<Abbrev>_Options_Commands" holding the members
@@ -12,18 +13,15 @@
 //       Exported or Internal
 //   QEX_LIST_ROW(...)
 //       the definition of a row (a struct), which only the declaring header keeps
-//   QEX_LIST_COMMAND(Class)
-//       a command of its own header, listed for its place in the module's registrations
+//   QEX_LIST_COMMAND(Exportness, Class)
+//       a command of its own header, listed for its place in the module's registrations;
+//       Exportness says what the header declares
 //
-// What the file leaves undefined does nothing, but for QEX_LIST_MODULE, which stands for its
-// members. FamilyListEnd.h closes the use. A comment keeps the list's include apart from this
-// one, so that sorting the includes of a block cannot put the list before its defaults.
+// What the reader leaves undefined does nothing, but for QEX_LIST_MODULE, which stands for its
+// members. The list's end undefines all four, so that each reading defines its own:
 //
 //   #define QEX_LIST_MEMBER(Exportness, Class, Template, Row) RegisterCommand<Class>(module);
-//   #include "framework/FamilyListBegin.h"
-//   // The list, after its defaults:
 //   #include "commands/policy/ImportFormats.def"
-//   #include "framework/FamilyListEnd.h"
 #ifndef QEX_LIST_MODULE
 #define QEX_LIST_MODULE(Branch, Abbrev, description, shortName, ...) __VA_ARGS__
 #endif
@@ -34,5 +32,5 @@
 #define QEX_LIST_ROW(...)
 #endif
 #ifndef QEX_LIST_COMMAND
-#define QEX_LIST_COMMAND(Class)
+#define QEX_LIST_COMMAND(Exportness, Class)
 #endif

@@ -23,8 +23,8 @@ void AddChild(ZOLStrongModule& parent, const char* name, const wchar_t* descript
 }  // namespace
 
 // The commands of a list, registered in its order.
-#define QEX_REGISTERING_COMMAND(Class) RegisterCommand<Class>(module);
-#define QEX_REGISTERING_MEMBER(Exportness, Class, Template, Row) QEX_REGISTERING_COMMAND(Class)
+#define QEX_REGISTERING_COMMAND(Exportness, Class) RegisterCommand<Class>(module);
+#define QEX_REGISTERING_MEMBER(Exportness, Class, Template, Row) QEX_REGISTERING_COMMAND(Exportness, Class)
 
 void InitQexCommandsModule(ZOLStrongModule& module) {
   module.Register(VizElementType::GetInstance());
@@ -34,10 +34,7 @@ void InitQexCommandsModule(ZOLStrongModule& module) {
   module.Register(QEXPickRayType::GetInstance());
 #define QEX_LIST_COMMAND QEX_REGISTERING_COMMAND
 #define QEX_LIST_MEMBER QEX_REGISTERING_MEMBER
-#include "framework/FamilyListBegin.h"
-// The list, after its defaults:
 #include "commands/RootCommands.def"
-#include "framework/FamilyListEnd.h"
   AddChild(module, "QEX_Policy_Commands", L"Policy Options", "Policy", &InitPolicyModule);
 }
 
@@ -50,15 +47,17 @@ void InitPolicyModule(ZOLStrongModule& module) {
 }
 
 // The init function of each format module: its members, in the list's order.
-#define QEX_LIST_MODULE(Branch, Abbrev, description, shortName, ...) \
+#define QEX_DEFINING_INIT_FUNCTION(Branch, Abbrev, description, shortName, ...) \
   void InitPolicy##Branch##Abbrev##OptionsModule(ZOLStrongModule& module) { __VA_ARGS__ }
+#define QEX_LIST_MODULE QEX_DEFINING_INIT_FUNCTION
 #define QEX_LIST_MEMBER QEX_REGISTERING_MEMBER
-#include "framework/FamilyListBegin.h"
-// The list, after its defaults:
 #include "commands/policy/ExportFormats.def"
+#define QEX_LIST_MODULE QEX_DEFINING_INIT_FUNCTION
+#define QEX_LIST_MEMBER QEX_REGISTERING_MEMBER
 #include "commands/policy/ImportFormats.def"
+#define QEX_LIST_MODULE QEX_DEFINING_INIT_FUNCTION
+#define QEX_LIST_MEMBER QEX_REGISTERING_MEMBER
 #include "commands/policy/ModelerFormats.def"
-#include "framework/FamilyListEnd.h"
 
 // A branch's children: one format module per entry of its list, in order.
 #define QEX_ADDING_FORMAT_MODULE(Branch, Abbrev, description, shortName, ...)                     \
@@ -67,26 +66,17 @@ void InitPolicyModule(ZOLStrongModule& module) {
 
 void InitPolicyExportModule(ZOLStrongModule& module) {
 #define QEX_LIST_MODULE QEX_ADDING_FORMAT_MODULE
-#include "framework/FamilyListBegin.h"
-// The list, after its defaults:
 #include "commands/policy/ExportFormats.def"
-#include "framework/FamilyListEnd.h"
 }
 
 void InitPolicyImportModule(ZOLStrongModule& module) {
 #define QEX_LIST_MODULE QEX_ADDING_FORMAT_MODULE
-#include "framework/FamilyListBegin.h"
-// The list, after its defaults:
 #include "commands/policy/ImportFormats.def"
-#include "framework/FamilyListEnd.h"
 }
 
 void InitPolicyModelerModule(ZOLStrongModule& module) {
 #define QEX_LIST_MODULE QEX_ADDING_FORMAT_MODULE
-#include "framework/FamilyListBegin.h"
-// The list, after its defaults:
 #include "commands/policy/ModelerFormats.def"
-#include "framework/FamilyListEnd.h"
 }
 
 }  // namespace Tarv::Qex

@@ -12,13 +12,14 @@ void InitPolicyImportModule(ZOLStrongModule& module);
 void InitPolicyModelerModule(ZOLStrongModule& module);
 
 /// InitPolicy<Branch><Abbrev>OptionsModule, one per format module.
-#define QEX_LIST_MODULE(Branch, Abbrev, description, shortName, ...) \
+#define QEX_DECLARING_INIT_FUNCTION(Branch, Abbrev, description, shortName, ...) \
   void InitPolicy##Branch##Abbrev##OptionsModule(ZOLStrongModule& module);
-#include "framework/FamilyListBegin.h"
-// The list, after its defaults:
+#define QEX_LIST_MODULE QEX_DECLARING_INIT_FUNCTION
 #include "commands/policy/ExportFormats.def"
+#define QEX_LIST_MODULE QEX_DECLARING_INIT_FUNCTION
 #include "commands/policy/ImportFormats.def"
+#define QEX_LIST_MODULE QEX_DECLARING_INIT_FUNCTION
 #include "commands/policy/ModelerFormats.def"
-#include "framework/FamilyListEnd.h"
+#undef QEX_DECLARING_INIT_FUNCTION
 
 }  // namespace Tarv::Qex

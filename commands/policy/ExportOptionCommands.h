@@ -4,7 +4,7 @@
 #include "TarvQex/QEXPluginOptions.h"
 #include "ZOLQex/ZOLQexExportVersion.h"
 #include "commands/policy/EnumOptionRows.h"
-#include "commands/policy/ExportVersionOption.h"
+#include "commands/policy/ExportVersionNotice.h"
 #include "commands/policy/ModelerContext.h"
 #include "framework/FamilyGetter.h"
 #include "framework/FamilySetter.h"
@@ -13,9 +13,6 @@ namespace Tarv::Qex {
 
 #define QEX_LIST_ROW QEX_DECLARING_ROW
 #define QEX_LIST_MEMBER QEX_DECLARING_MEMBER
-#include "framework/FamilyListBegin.h"
-// The list, after its defaults:
 #include "commands/policy/ExportFormats.def"
-#include "framework/FamilyListEnd.h"
 
 }  // namespace Tarv::Qex

@@ -1,6 +1,8 @@
 #pragma once
 /// The row kinds of ImportFormats.def (framework/FamilyListBegin.h). Macros only: the list is
-/// read by the compiler's preprocessor alone too, for the export rules.
+/// read by the compiler's preprocessor alone too, for the export rules. An option row takes the
+/// format and the option's names, then the texts in the order the members register them: the
+/// setter's, its argument's, the getter's.
 
 /// A source format with boolean options: its module "QEX_Policy_Import_<Format>_Options_Commands"
 /// with the short name <Format>, holding the commands of the QEX_IMPORT_FLAG rows that follow.
@@ -9,7 +11,7 @@
 /// One boolean option of a source format's group (QEXPluginOptions::GetImport<Format>): the
 /// exported commands SetImport<Format><Member> ("Set<Option>", argument "setflag") and
 /// GetImport<Format><Member> ("Get<Option>"), over the group's Set<Option> and Get<Option>.
-#define QEX_IMPORT_FLAG(Format, Member, Option, getDescription, setDescription, flagDescription)                   \
+#define QEX_IMPORT_FLAG(Format, Member, Option, setDescription, flagDescription, getDescription)                   \
   QEX_LIST_ROW(                                                                                                  \
       using Import##Format##Member##Flag = ImportFlag<&QEXPluginOptions::GetImport##Format,                      \
                                                       &QexPluginImport##Format::Get##Option,                     \

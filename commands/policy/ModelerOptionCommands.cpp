@@ -3,9 +3,6 @@
 namespace Tarv::Qex {
 
 #define QEX_LIST_MEMBER QEX_DEFINING_MEMBER
-#include "framework/FamilyListBegin.h"
-// The list, after its defaults:
 #include "commands/policy/ModelerFormats.def"
-#include "framework/FamilyListEnd.h"
 
 }  // namespace Tarv::Qex

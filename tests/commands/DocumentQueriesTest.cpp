@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
+#include "support/ListedMembers.h"
 #include "support/MissingProductStructure.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
@@ -41,8 +43,23 @@ const struct {
     {L"Configuration : ", DocumentProperty::ConfigurationName},
 };
 
-const char* const kAllCommands[] = {"GetDocumentInfo", "GetFormatType", "GetProductName", "ProductStructureToString",
-                                    "GetMissingFiles"};
+// Whether a row is a product-structure query's.
+template <class Result, class ResultType, auto read>
+std::true_type IsStructureQuery(const Tarv::Qex::StructureQueryRow<Result, ResultType, read>*) {
+  return {};
+}
+std::false_type IsStructureQuery(const void*) { return {}; }
+
+// The product-structure queries as the root list declares them (the PMI ID lists among them),
+// so that a query added to the list is checked here too.
+std::vector<std::string> AllQueries() {
+  std::vector<std::string> queries;
+  support::ForEachListedMember([&queries](auto row, const std::string&, const char* name) {
+    using Row = typename decltype(row)::type;
+    if (decltype(IsStructureQuery(static_cast<const Row*>(nullptr)))::value) queries.push_back(name);
+  });
+  return queries;
+}
 
 TEST(DocumentInfo, AnEmptyStructureGivesElevenBareLabelsOf187Characters) {
   support::ScopedSession session(support::ProductStructureBuilder().Build());
@@ -127,8 +144,10 @@ TEST(DocumentQueries, ARunReplacesTheFormerResult) {
 
 TEST(DocumentQueries, FailWithoutAProductStructure) {
   support::QexCommandCall call;
+  const std::vector<std::string> queries = AllQueries();
+  ASSERT_FALSE(queries.empty());
   support::ForEachMissingProductStructure([&](const std::string& message) {
-    for (const char* script : kAllCommands)
+    for (const std::string& script : queries)
       EXPECT_EQ(Thrown([&] { call(script); }), Expected(Failure::Runtime, message)) << script;
   });
 }

@@ -1,16 +1,19 @@
 // What the module registers for each product-structure command: script name, description,
 // properties with their types, descriptions, direction and requirement, the argument list, and
-// whether an options constructor comes with it.
+// whether an options constructor comes with it (the table is ReflectionRows.h's
+// DocumentCommandRows, which the reflection coverage holds to the tree).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ReflectionRows.h"
 #include "ZOLCommands/Color24Type.h"
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "commands/document/DocumentCommands.h"
 #include "module/CommandFactories.h"
+#include "support/ExpectedReflection.h"
 #include "support/QexCommandCall.h"
 #include "types/VizElementType.h"
 #include "types/VizInstanceType.h"
@@ -23,32 +26,9 @@ using Tarv::Qex::VectorOfVizInstanceType;
 using Tarv::Qex::VizElementType;
 using Tarv::Qex::VizInstanceType;
 
-struct ExpectedProperty {
-  std::string name;
-  std::string typeName;
-  std::wstring description;
-  PropertyBase::InOutType direction;
-  PropertyBase::ArgRequirement requirement;
-  std::wstring detailedDescription;
-};
-
-struct ExpectedCommand {
-  std::string scriptName;
-  std::wstring description;
-  std::vector<ExpectedProperty> properties;  // the result last
-  std::vector<std::string> arguments;
-};
-
-ExpectedProperty In(std::string name, const std::string& type, std::wstring description,
-                    PropertyBase::ArgRequirement requirement = PropertyBase::Required,
-                    std::wstring detailedDescription = CommandBase::EMPTY_DETAILED_DESCRIPTION) {
-  return {std::move(name), type, std::move(description), PropertyBase::In, requirement, std::move(detailedDescription)};
-}
-ExpectedProperty Result(const std::string& type, std::wstring description) {
-  return {"returnValue",          type,
-          std::move(description), PropertyBase::Out,
-          PropertyBase::Required, CommandBase::EMPTY_DETAILED_DESCRIPTION};
-}
+using support::ExpectedCommand;
+using support::In;
+using support::Result;
 
 // A listing of VizElement values by an optional "refid".
 ExpectedCommand Listing(std::string script, std::wstring description, std::wstring refid, std::wstring details,
@@ -74,7 +54,9 @@ ExpectedCommand Plain(std::string script, std::wstring description, const std::s
   return {std::move(script), std::move(description), {Result(type, std::move(result))}, {}};
 }
 
-std::vector<ExpectedCommand> ExpectedCommands() {
+}  // namespace
+
+std::vector<ExpectedCommand> DocumentCommandRows() {
   const std::string text = WStringType::GetName();
   const std::string flag = BoolType::GetName();
   const std::string number = IntType::GetName();
@@ -232,31 +214,11 @@ std::vector<ExpectedCommand> ExpectedCommands() {
   };
 }
 
+namespace {
+
 TEST(DocumentReflection, EachCommandRegistersItsNamesTextsPropertiesAndArgumentList) {
   const support::QexCommandCall call;
-  for (const ExpectedCommand& expected : ExpectedCommands()) {
-    SCOPED_TRACE(expected.scriptName);
-    const auto& command = CommandInvoker::FindCommand(call.Root(), expected.scriptName);
-    EXPECT_EQ(command.description, expected.description);
-    ASSERT_EQ(command.properties.size(), expected.properties.size());
-    for (std::size_t i = 0; i < expected.properties.size(); ++i) {
-      const auto& actual = command.properties[i];
-      const auto& property = expected.properties[i];
-      SCOPED_TRACE(property.name);
-      EXPECT_EQ(actual.name, property.name);
-      EXPECT_EQ(actual.typeName, property.typeName);
-      EXPECT_EQ(actual.description, property.description);
-      EXPECT_EQ(actual.detailedDescription, property.detailedDescription);
-      EXPECT_EQ(actual.direction, property.direction);
-      EXPECT_EQ(actual.requirement, property.requirement);
-    }
-    ASSERT_EQ(command.argLists.size(), 1u);
-    EXPECT_EQ(command.argLists.front().names, expected.arguments);
-    EXPECT_FALSE(command.argLists.front().hasConversion);
-    // Only the commands with an optional argument come with an options constructor.
-    const bool optional = expected.properties.front().requirement == PropertyBase::Optional;
-    EXPECT_EQ(command.optionsFactory != nullptr, optional);
-  }
+  for (const ExpectedCommand& expected : DocumentCommandRows()) support::ExpectRegistered(call.Root(), expected);
 }
 
 TEST(DocumentReflection, EachFamilyReportsTheSizeOfTheCommandsOwnClass) {

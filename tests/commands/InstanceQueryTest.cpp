@@ -1,16 +1,19 @@
-// The twelve instance queries through the generic call path: each one's result, the shared
-// instance check with its order of messages, and each query's own failure.
+// The instance queries through the generic call path: each one's result, the shared instance
+// check with its order of messages (over every query that RootCommands.def lists), and each
+// query's own failure.
 #include <gtest/gtest.h>
 
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ZOLCommands/Color24Type.h"
 #include "ZOLCommands/VectorTypes.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLVizCore/VizTransf.h"
+#include "support/ListedMembers.h"
 #include "support/MissingProductStructure.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
@@ -32,10 +35,16 @@ using ZOLCommandsNamespace::IntType;
 using ZOLCommandsNamespace::VectorOfVectorOfDoubleType;
 using ZOLCommandsNamespace::WStringType;
 
-const char* const kAllQueries[] = {
-    "GetInstanceAlpha", "GetInstanceColor",     "GetInstanceHasAlpha",      "GetInstanceHasColor",
-    "GetInstanceID",    "GetInstanceIsHidden",  "GetInstanceIsPart",        "GetInstanceIsSuppressed",
-    "GetInstanceName",  "GetInstanceReference", "GetInstanceReferenceName", "GetInstanceTransform"};
+// The instance queries as the root list declares them: its members whose argument is an
+// instance, so that a query added to the list is checked here too.
+std::vector<std::string> AllQueries() {
+  std::vector<std::string> queries;
+  support::ForEachListedMember([&queries](auto row, const std::string&, const char* name) {
+    using Row = typename decltype(row)::type;
+    if (std::is_same_v<Tarv::Qex::ArgumentOf<Row>, Tarv::Qex::InstanceArgument>) queries.push_back(name);
+  });
+  return queries;
+}
 
 // "Full" has every property: colour (10, 20, 30) with alpha 128, the three flags, a reference
 // name, both a visualization container (7) and a part container (8), a placement. "Bare" has
@@ -183,7 +192,9 @@ TEST_F(InstanceQueries, EveryQueryRefusesAHolderOfAnotherDocumentBeforeOneWithou
   const VizInstanceHolder stale = Holder(L"Full", {L"Full"});
   const VizInstanceHolder noEntry(nullptr, session.ProductStructure());
   session.Replace(MakeStructure());
-  for (const char* script : kAllQueries) {
+  const std::vector<std::string> queries = AllQueries();
+  ASSERT_FALSE(queries.empty());
+  for (const std::string& script : queries) {
     SCOPED_TRACE(script);
     EXPECT_EQ(Thrown([&] { Query(script, VizInstanceHolder()); }),
               Expected(Failure::Plain, "Input Instance not in current document"));
@@ -198,8 +209,10 @@ TEST_F(InstanceQueries, EveryQueryRefusesAHolderOfAnotherDocumentBeforeOneWithou
 
 TEST(InstanceQueriesWithoutProductStructure, FailBeforeTheHolderIsLookedAt) {
   support::QexCommandCall call;
+  const std::vector<std::string> queries = AllQueries();
+  ASSERT_FALSE(queries.empty());
   support::ForEachMissingProductStructure([&](const std::string& message) {
-    for (const char* script : kAllQueries)
+    for (const std::string& script : queries)
       EXPECT_EQ(Thrown([&] {
                   call(script, {{VizInstanceType::CreateWeakValue(VizInstanceHolder())}, {}});
                 }),

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ReflectionRows.h"
 #include "TarvCore/Document.h"
 #include "TarvQex/QEXContent.h"
 #include "ZOLCommands/VectorTypes.h"
@@ -20,6 +21,7 @@
 #include "commands/document/PickVizInstance.h"
 #include "module/CommandFactories.h"
 #include "support/ArgNames.h"
+#include "support/ExpectedReflection.h"
 #include "support/Geometry.h"
 #include "support/ProductStructureBuilder.h"
 #include "support/QexCommandCall.h"
@@ -647,52 +649,38 @@ TEST(PickDefaults, MembersAndResultsAfterConstruction) {
   EXPECT_EQ(instance->SizeOf(), sizeof(PickVizInstance));
 }
 
+}  // namespace
+
+std::vector<support::ExpectedCommand> PickCommandRows() {
+  using support::In;
+  using support::Result;
+  // The properties and the argument lists of the base, then each command's texts and result.
+  const auto pick = [](std::string script, std::wstring description, std::string resultType,
+                       std::wstring resultDescription) -> support::ExpectedCommand {
+    return {std::move(script),
+            std::move(description),
+            {In("pickRay", QEXPickRayType::GetName(), L"The pick ray."),
+             In("point", ZOLCommandsNamespace::VectorOfDoubleType::GetName(), L"The pick ray start point."),
+             In("direction", ZOLCommandsNamespace::VectorOfDoubleType::GetName(), L"The pick ray direction."),
+             In("aperture", ZOLCommandsNamespace::DoubleType::GetName(), L"The pick ray aperture."),
+             Result(std::move(resultType), std::move(resultDescription))},
+            {"pickRay"},
+            "QEX",
+            {{"point", "direction", "aperture"}, {}}};
+  };
+  return {
+      pick("PickVizElement", L"Returns a pick result containing the first QEX visu element hit by the ray.",
+           VizElementType::GetName(), L"The pick result."),
+      pick("PickVizInstance", L"Returns a pick result containing the first Product Structure Instance hit by the ray.",
+           VizInstanceType::GetName(), L"The pick Instance."),
+  };
+}
+
+namespace {
+
 TEST(PickReflection, PropertiesOfTheBaseThenTheCommandsTextsAndResult) {
   const support::QexCommandCall call;
-  const struct {
-    const char* script;
-    const wchar_t* description;
-    std::string resultType;
-    const wchar_t* resultDescription;
-  } rows[] = {
-      {"PickVizElement", L"Returns a pick result containing the first QEX visu element hit by the ray.",
-       VizElementType::GetName(), L"The pick result."},
-      {"PickVizInstance", L"Returns a pick result containing the first Product Structure Instance hit by the ray.",
-       VizInstanceType::GetName(), L"The pick Instance."},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.script);
-    const auto& command = CommandInvoker::FindCommand(call.Root(), row.script);
-    EXPECT_EQ(command.description, row.description);
-    const struct {
-      std::string name;
-      std::string type;
-      std::wstring description;
-      PropertyBase::InOutType direction;
-    } expected[] = {
-        {"pickRay", QEXPickRayType::GetName(), L"The pick ray.", PropertyBase::In},
-        {"point", ZOLCommandsNamespace::VectorOfDoubleType::GetName(), L"The pick ray start point.", PropertyBase::In},
-        {"direction", ZOLCommandsNamespace::VectorOfDoubleType::GetName(), L"The pick ray direction.",
-         PropertyBase::In},
-        {"aperture", ZOLCommandsNamespace::DoubleType::GetName(), L"The pick ray aperture.", PropertyBase::In},
-        {"returnValue", row.resultType, row.resultDescription, PropertyBase::Out},
-    };
-    ASSERT_EQ(command.properties.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-      SCOPED_TRACE(expected[i].name);
-      EXPECT_EQ(command.properties[i].name, expected[i].name);
-      EXPECT_EQ(command.properties[i].typeName, expected[i].type);
-      EXPECT_EQ(command.properties[i].description, expected[i].description);
-      EXPECT_EQ(command.properties[i].detailedDescription, CommandBase::EMPTY_DETAILED_DESCRIPTION);
-      EXPECT_EQ(command.properties[i].direction, expected[i].direction);
-      EXPECT_EQ(command.properties[i].requirement, PropertyBase::Required);
-    }
-    ASSERT_EQ(command.argLists.size(), 3u);
-    EXPECT_FALSE(command.argLists[0].hasConversion);
-    EXPECT_TRUE(command.argLists[1].hasConversion);
-    EXPECT_TRUE(command.argLists[2].hasConversion);
-    EXPECT_EQ(command.optionsFactory, nullptr);
-  }
+  for (const support::ExpectedCommand& expected : PickCommandRows()) support::ExpectRegistered(call.Root(), expected);
 }
 
 TEST(PickCopies, CopyMemberByMember) {

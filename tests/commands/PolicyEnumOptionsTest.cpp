@@ -1,12 +1,15 @@
 // The getters and setters over the option tables, through the generic call path: every name of
 // every table in order, the default of an omitted argument, the refusals in full, and that a
 // refused setter leaves every option as it was.
+#include <algorithm>
 #include <cwctype>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "TarvQex/QEXPluginOptions.h"
+#include "support/ListedMembers.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedOptions.h"
 
@@ -76,6 +79,26 @@ const std::vector<EnumOption>& Rows() {
        [] { return static_cast<int>(Options().GetModelerUnits().GetOrlo()); }},
   };
   return rows;
+}
+
+// Whether a family row is the setter of an enumerated option.
+template <class Row, class = void>
+struct IsEnumOptionSetter : std::false_type {};
+template <class Row>
+struct IsEnumOptionSetter<Row, std::void_t<typename Row::EnumOption>> : std::true_type {};
+
+TEST(EnumOptionTable, HoldsEveryEnumeratedOptionOfTheLists) {
+  std::vector<std::string> listed;
+  ForEachListedMember([&listed](auto row, const std::string& module, const char*) {
+    using Row = typename decltype(row)::type;
+    if constexpr (IsEnumOptionSetter<Row>::value) listed.push_back(module + " " + Row::kTexts.scriptName);
+  });
+  std::vector<std::string> tabled;
+  for (const auto& row : Rows()) tabled.push_back(std::string(row.module) + " " + row.setter);
+  std::sort(listed.begin(), listed.end());
+  std::sort(tabled.begin(), tabled.end());
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(tabled, listed) << "every setter of an option table needs its row in Rows()";
 }
 
 std::string Refusal(const EnumOption& row) {

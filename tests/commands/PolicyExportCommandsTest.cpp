@@ -1,11 +1,14 @@
 // What the export commands add to the table rules: the DWK test of the Iges and Step units
 // setters and the notice of a non-default export version.
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "TarvCore/MessageType.h"
 #include "TarvQex/QEXPluginOptions.h"
+#include "support/ListedMembers.h"
 #include "support/QexCommandCall.h"
 #include "support/ScopedSession.h"
 
@@ -21,8 +24,70 @@ class ExportUnitsInDWKContext : public CommandTest {
   void SetUp() override { Options().SetModelerName("DWK"); }
 };
 
-TEST_F(ExportUnitsInDWKContext, IgesAndStepRefuseEvenANameOutsideTheTable) {
-  for (const char* module : {"QEX.Policy.Export.Iges", "QEX.Policy.Export.Step"}) {
+struct VersionFormat {
+  const char* module;
+  const wchar_t* notice;
+  const wchar_t* newest;  // shows the display name of "Current"
+  const wchar_t* older;
+  const wchar_t* olderDisplay;
+};
+
+const VersionFormat kVersionFormats[] = {
+    {"QEX.Policy.Export.Orlo", L"Orlo Format has been set to non default export version : ", L"Hazel", L"Birch",
+     L"Orlo Birch"},
+    {"QEX.Policy.Export.VorelV5", L"VorelV5 Format has been set to non default export version : ", L"Iris", L"Amber",
+     L"VorelV5 Amber"},
+    {"QEX.Policy.Export.Parasolid", L"Parasolid Format has been set to non default export version : ", L"27", L"12",
+     L"Parasolid V12"},
+    {"QEX.Policy.Export.XDWK", L"XDWK Format has been set to non default export version : ", L"Esk", L"Dell",
+     L"XDWK Dell"},
+};
+
+// The export units setters and whether each refuses in a DWK context.
+const struct {
+  const char* module;
+  bool refusesInDWK;
+} kExportUnits[] = {
+    {"QEX.Policy.Export.Orlo", false},
+    {"QEX.Policy.Export.Iges", true},
+    {"QEX.Policy.Export.Step", true},
+};
+
+// The modules of the list's members whose argument is `Argument`, in the list's order.
+template <class Argument>
+std::vector<std::string> ListedModulesOf() {
+  std::vector<std::string> modules;
+  ForEachListedMember([&modules](auto row, const std::string& module, const char*) {
+    if (std::is_same_v<Tarv::Qex::ArgumentOf<typename decltype(row)::type>, Argument>) modules.push_back(module);
+  });
+  return modules;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ExportTables, HoldEveryUnitsAndVersionSetterOfTheList) {
+  std::vector<std::string> units;
+  for (const auto& row : kExportUnits) units.emplace_back(row.module);
+  std::vector<std::string> listedUnits;
+  for (const std::string& module : ListedModulesOf<Tarv::Qex::UnitsArgument>())
+    if (module.rfind("QEX.Policy.Export.", 0) == 0) listedUnits.push_back(module);
+  ASSERT_FALSE(listedUnits.empty());
+  EXPECT_EQ(Sorted(units), Sorted(listedUnits)) << "every export units setter needs its row in kExportUnits";
+
+  std::vector<std::string> versions;
+  for (const auto& format : kVersionFormats) versions.emplace_back(format.module);
+  const std::vector<std::string> listedVersions = ListedModulesOf<Tarv::Qex::VersionArgument>();
+  ASSERT_FALSE(listedVersions.empty());
+  EXPECT_EQ(Sorted(versions), Sorted(listedVersions)) << "every version setter needs its row in kVersionFormats";
+}
+
+TEST_F(ExportUnitsInDWKContext, TheRefusingSettersRefuseEvenANameOutsideTheTable) {
+  for (const auto& row : kExportUnits) {
+    if (!row.refusesInDWK) continue;
+    const char* module = row.module;
     SCOPED_TRACE(module);
     const std::wstring before = Options().GetPolicy().ToString();
     EXPECT_EQ(PlainFailure(module, "SetExportUnits", {Text(L"Furlong")}), "option not supported in DWK context");
@@ -31,6 +96,15 @@ TEST_F(ExportUnitsInDWKContext, IgesAndStepRefuseEvenANameOutsideTheTable) {
     EXPECT_EQ(Options().GetPolicy().ToString(), before);
     // Reading is not refused.
     EXPECT_EQ(AsText(Call(module, "GetExportUnits")), L"Millimeter");
+  }
+}
+
+TEST_F(ExportUnitsInDWKContext, TheOthersSetTheUnitsAsInAnyContext) {
+  for (const auto& row : kExportUnits) {
+    if (row.refusesInDWK) continue;
+    SCOPED_TRACE(row.module);
+    EXPECT_TRUE(AsFlag(Call(row.module, "SetExportUnits", {Text(L"Foot")})));
+    EXPECT_EQ(AsText(Call(row.module, "GetExportUnits")), L"Foot");
   }
 }
 
@@ -54,25 +128,6 @@ TEST_F(ExportUnitsInDWKContext, AMissingSingletonIsReportedFirst) {
   EXPECT_EQ(PlainFailure("QEX.Policy.Export.Iges", "SetExportUnits", {Text(L"Furlong")}),
             "unable to set 3D Qexlink policy");
 }
-
-struct VersionFormat {
-  const char* module;
-  const wchar_t* notice;
-  const wchar_t* newest;  // shows the display name of "Current"
-  const wchar_t* older;
-  const wchar_t* olderDisplay;
-};
-
-const VersionFormat kVersionFormats[] = {
-    {"QEX.Policy.Export.Orlo", L"Orlo Format has been set to non default export version : ", L"Hazel", L"Birch",
-     L"Orlo Birch"},
-    {"QEX.Policy.Export.VorelV5", L"VorelV5 Format has been set to non default export version : ", L"Iris", L"Amber",
-     L"VorelV5 Amber"},
-    {"QEX.Policy.Export.Parasolid", L"Parasolid Format has been set to non default export version : ", L"27", L"12",
-     L"Parasolid V12"},
-    {"QEX.Policy.Export.XDWK", L"XDWK Format has been set to non default export version : ", L"Esk", L"Dell",
-     L"XDWK Dell"},
-};
 
 class ExportVersionNotices : public CommandTest {
  protected:

@@ -1,13 +1,16 @@
-// What the 60 policy and option commands declare: script name, description, properties in
+// What the policy and option commands declare: script name, description, properties in
 // registration order (with their texts, types, directions and requirements) and their one
-// argument list, as each module keeps them after registration.
+// argument list, as each module keeps them after registration (the table is ReflectionRows.h's
+// PolicyCommandRows, which the reflection coverage holds to the tree).
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ReflectionRows.h"
 #include "commands/policy/PolicyCommands.h"
 #include "module/CommandFactories.h"
+#include "support/ExpectedReflection.h"
 #include "support/QexCommandCall.h"
 
 namespace {
@@ -246,36 +249,30 @@ std::vector<CommandRow> AllRows() {
   return rows;
 }
 
+// The compact rows in the comparer's terms: "returnValue" is the only Out property.
+support::ExpectedCommand Expected(const CommandRow& row) {
+  std::vector<support::ExpectedProperty> properties;
+  for (const Prop& prop : row.properties) {
+    const bool isResult = std::string(prop.name) == "returnValue";
+    properties.push_back({prop.name, prop.type, prop.description, isResult ? PropertyBase::Out : PropertyBase::In,
+                          prop.optional ? PropertyBase::Optional : PropertyBase::Required, prop.detailed});
+  }
+  return {row.scriptName, row.description, std::move(properties), row.arguments, row.module};
+}
+
+}  // namespace
+
+std::vector<support::ExpectedCommand> PolicyCommandRows() {
+  std::vector<support::ExpectedCommand> expected;
+  for (const CommandRow& row : AllRows()) expected.push_back(Expected(row));
+  return expected;
+}
+
+namespace {
+
 TEST(PolicyReflection, EveryCommandDeclaresItsTextsPropertiesAndArgumentList) {
   const auto root = CreateAndInitQexCommands();
-  const std::vector<CommandRow> rows = AllRows();
-  ASSERT_EQ(rows.size(), 60u);
-  for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.module) + " " + row.scriptName);
-    const ZOLStrongModule::CommandInfo& command =
-        CommandInvoker::FindCommand(CommandInvoker::FindModule(*root, row.module), row.scriptName);
-    EXPECT_EQ(command.description, row.description);
-    bool optional = false;
-    ASSERT_EQ(command.properties.size(), row.properties.size());
-    for (std::size_t i = 0; i < row.properties.size(); ++i) {
-      const auto& actual = command.properties[i];
-      const Prop& expected = row.properties[i];
-      SCOPED_TRACE(expected.name);
-      EXPECT_EQ(actual.name, expected.name);
-      EXPECT_EQ(actual.typeName, expected.type);
-      EXPECT_EQ(actual.description, expected.description);
-      EXPECT_EQ(actual.detailedDescription, expected.detailed);
-      const bool isResult = actual.name == "returnValue";
-      EXPECT_EQ(actual.direction, isResult ? PropertyBase::Out : PropertyBase::In);
-      EXPECT_EQ(actual.requirement, expected.optional ? PropertyBase::Optional : PropertyBase::Required);
-      optional = optional || expected.optional;
-    }
-    ASSERT_EQ(command.argLists.size(), 1u);
-    EXPECT_EQ(command.argLists[0].names, row.arguments);
-    EXPECT_FALSE(command.argLists[0].hasConversion);
-    // Commands with an optional argument come with an options constructor.
-    EXPECT_EQ(command.optionsFactory != nullptr, optional);
-  }
+  for (const support::ExpectedCommand& expected : PolicyCommandRows()) support::ExpectRegistered(*root, expected);
 }
 
 TEST(PolicyReflection, SettersDefaultTheirNameToTheTablesFirstEntry) {

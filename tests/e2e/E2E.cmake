@@ -70,6 +70,7 @@ function(qex_e2e name)
       -DEXPECTED=${QEX_E2E_DIR}/cases/${E_CASE}
       "-DSECTIONS=${sections}"
       "-DSTDOUT=${stdout}"
+      -DNAME=e2e.${name}
       -P ${QEX_E2E_DIR}/RunCase.cmake)
   if(E_ENV)
     set_tests_properties(e2e.${name} PROPERTIES ENVIRONMENT "${E_ENV}")

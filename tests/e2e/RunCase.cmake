@@ -9,8 +9,12 @@
 #   SECTIONS   optional "|"-joined "### " headings of --list: stdout keeps only those sections
 #   STDOUT     optional file of the expected stdout instead of EXPECTED.stdout (a shipped
 #              reference document)
+#   NAME       optional name of the CTest test, for the update command that a failure prints
 # With the environment variable QEX_E2E_UPDATE set, the actual output is written as the
-# expected files instead (review the difference before committing it).
+# expected files instead (review the difference before committing it). A stream that differs
+# is shown as a unified diff of the expected file and the actual output, which stays in
+# e2e-actual/ of the folder the case runs from (the tests' build folder), so that a changed
+# line shows as itself and not as the whole of both files.
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 execute_process(COMMAND ${emulator} ${QEXHOST} ${args}
@@ -55,6 +59,41 @@ if(DEFINED ENV{QEX_E2E_UPDATE})
   return()
 endif()
 
+# Shows how the actual text of a stream differs from its expected file: a unified diff from the
+# first diff tool found (diff, else git), else both texts whole.
+find_program(QEX_DIFF NAMES diff)
+find_program(QEX_GIT NAMES git)
+function(show_difference stream expected_file actual)
+  if(NAME)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/e2e-actual/${NAME})
+  else()
+    get_filename_component(base ${expected_file} NAME_WE)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/e2e-actual/${base})
+  endif()
+  set(actual_file ${folder}/actual.${stream})
+  file(WRITE ${actual_file} "${actual}")
+  if(NOT EXISTS ${expected_file})
+    set(expected_file ${folder}/missing.${stream})
+    file(WRITE ${expected_file} "")
+  endif()
+  if(QEX_DIFF)
+    set(command ${QEX_DIFF} -u --label "expected ${stream}" --label "actual ${stream}")
+  elseif(QEX_GIT)
+    set(command ${QEX_GIT} --no-pager diff --no-index --no-color --)
+  else()
+    file(READ ${expected_file} expected)
+    message("---- expected ${stream} (${expected_file}):\n${expected}---- actual ${stream}:\n${actual}----")
+    return()
+  endif()
+  # Both tools answer 1 for "files differ"; anything else is their own failure.
+  execute_process(COMMAND ${command} ${expected_file} ${actual_file}
+    OUTPUT_VARIABLE difference ERROR_VARIABLE trouble RESULT_VARIABLE status)
+  if(NOT status EQUAL 1)
+    message("---- ${stream}: the diff tool failed (${status}): ${trouble}")
+  endif()
+  message("---- ${stream} differs from ${expected_file} (actual: ${actual_file}):\n${difference}----")
+endfunction()
+
 set(failed "")
 foreach(stream stdout stderr status)
   if(EXISTS ${file_${stream}})
@@ -64,9 +103,13 @@ foreach(stream stdout stderr status)
   endif()
   if(NOT expected STREQUAL actual_${stream})
     list(APPEND failed ${stream})
-    message("---- expected ${stream} (${file_${stream}}):\n${expected}---- actual ${stream}:\n${actual_${stream}}----")
+    show_difference(${stream} ${file_${stream}} "${actual_${stream}}")
   endif()
 endforeach()
 if(failed)
+  if(NAME)
+    message("To take the actual output as expected: QEX_E2E_UPDATE=1 ctest --test-dir ${CMAKE_CURRENT_BINARY_DIR} "
+            "-R '^${NAME}$' (review the diff before committing it)")
+  endif()
   message(FATAL_ERROR "qexhost ${ARGS}: ${failed} differ from the expected files")
 endif()

@@ -91,12 +91,12 @@ TEST(ScriptEngineThunks, FailuresInsideArriveAsPlainExceptions) {
 
 TEST(ScriptEngineThunks, MessagesAreCutTo2010Characters) {
   auto thrower = Make(Thrower::CreateCommandObject());
-  Thrower::kind = Thrower::Runtime;
   for (std::size_t length :
        {std::size_t{0}, std::size_t{2009}, std::size_t{2010}, std::size_t{2011}, std::size_t{3000}}) {
     SCOPED_TRACE(length);
-    Thrower::message = std::string(length, 'm');
-    if (length) Thrower::message[length - 1] = 'z';
+    std::string message(length, 'm');
+    if (length) message[length - 1] = 'z';
+    const Thrower::Throwing throwing(Thrower::Runtime, message);
     try {
       delete Thrower::GetReturnValueStaticES(&thrower);
       ADD_FAILURE() << "no exception";
@@ -105,16 +105,14 @@ TEST(ScriptEngineThunks, MessagesAreCutTo2010Characters) {
     } catch (const std::exception& e) {
       const std::string what = e.what();
       EXPECT_EQ(what.size(), std::min<std::size_t>(length, 2010));
-      EXPECT_EQ(what, Thrower::message.substr(0, 2010));
+      EXPECT_EQ(what, message.substr(0, 2010));
     }
   }
-  Thrower::kind = Thrower::None;
 }
 
 TEST(ScriptEngineThunks, SetTranslatesLikeGet) {
   auto thrower = Make(Thrower::CreateCommandObject());
-  Thrower::kind = Thrower::Logic;
-  Thrower::message = "refused";
+  const Thrower::Throwing throwing(Thrower::Logic, "refused");
   try {
     Thrower::SetReturnValueStaticES(&thrower, L"x");
     ADD_FAILURE() << "no exception";
@@ -123,12 +121,11 @@ TEST(ScriptEngineThunks, SetTranslatesLikeGet) {
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "refused");
   }
-  Thrower::kind = Thrower::None;
 }
 
 TEST(ScriptEngineThunks, AllocationFailureArrivesAsPlainException) {
   auto thrower = Make(Thrower::CreateCommandObject());
-  Thrower::kind = Thrower::BadAlloc;
+  const Thrower::Throwing throwing(Thrower::BadAlloc);
   try {
     delete Thrower::GetReturnValueStaticES(&thrower);
     ADD_FAILURE() << "no exception";
@@ -136,33 +133,29 @@ TEST(ScriptEngineThunks, AllocationFailureArrivesAsPlainException) {
     ADD_FAILURE() << "must be translated";
   } catch (const std::exception&) {
   }
-  Thrower::kind = Thrower::None;
 }
 
 TEST(ScriptEngineThunks, VORErrorPointerPassesAsTheSamePointer) {
   auto thrower = Make(Thrower::CreateCommandObject());
   VORError error;
-  Thrower::kind = Thrower::Vor;
-  Thrower::vorError = &error;
+  const Thrower::Throwing throwing(Thrower::Vor, {}, &error);
   try {
     delete Thrower::GetReturnValueStaticES(&thrower);
     ADD_FAILURE() << "no exception";
   } catch (VORError* caught) {
     EXPECT_EQ(caught, &error);
   }
-  Thrower::kind = Thrower::None;
 }
 
 TEST(ScriptEngineThunks, ForeignExceptionTypesPassUnchanged) {
   auto thrower = Make(Thrower::CreateCommandObject());
-  Thrower::kind = Thrower::Foreign;
+  const Thrower::Throwing throwing(Thrower::Foreign);
   try {
     delete Thrower::GetReturnValueStaticES(&thrower);
     ADD_FAILURE() << "no exception";
   } catch (int value) {
     EXPECT_EQ(value, 42);
   }
-  Thrower::kind = Thrower::None;
 }
 
 TEST(ScriptEngineThunks, NonPrimitiveGetReturnsANewCallerOwnedCopyEachTime) {

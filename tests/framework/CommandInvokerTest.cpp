@@ -110,15 +110,13 @@ TEST_F(InvokerFixture, ReadsThePrimitiveResultBack) {
 // Reads the result of a command whose getter throws: the getter's exception must come out.
 void ExpectReadThroughTheGetter(const std::function<void(const PropertyBase&)>& read) {
   std::shared_ptr<CommandBase> thrower(sample::Thrower::CreateCommandObject());
-  sample::Thrower::kind = sample::Thrower::Runtime;
-  sample::Thrower::message = "read through the getter";
+  const sample::Thrower::Throwing throwing(sample::Thrower::Runtime, "read through the getter");
   try {
     read(*thrower->GetReflectionInfo().GetReturnValue());
     ADD_FAILURE() << "the getter was not called";
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "read through the getter");
   }
-  sample::Thrower::kind = sample::Thrower::None;
 }
 
 TEST_F(InvokerFixture, TakesTheResultOutOfItsMemberOrThroughTheCommandsOwnGetter) {

@@ -9,6 +9,7 @@ set(QEX_FAMILY_LISTS
   ${PROJECT_SOURCE_DIR}/commands/RootCommandRows.h
   ${PROJECT_SOURCE_DIR}/commands/policy/ExportFormats.def
   ${PROJECT_SOURCE_DIR}/commands/policy/ExportFormatRows.h
+  ${PROJECT_SOURCE_DIR}/commands/policy/EnumOptionMembers.h
   ${PROJECT_SOURCE_DIR}/commands/policy/ImportFormats.def
   ${PROJECT_SOURCE_DIR}/commands/policy/ImportFormatRows.h
   ${PROJECT_SOURCE_DIR}/commands/policy/ModelerFormats.def

@@ -18,7 +18,7 @@ using Tarv::Qex::RegisterCommand;
 
 TEST(RegistrationProtocol, ACommandWithoutOptionalPropertiesIsRegisteredOnce) {
   ZOLStrongModule module("m", L"", "M", nullptr, nullptr);
-  sample::Flag::Counter::constructions = 0;
+  const sample::Flag::Counter::Counting counting;
   RegisterCommand<sample::Flag>(module);
   EXPECT_EQ(sample::Flag::Counter::constructions, 1);
   EXPECT_EQ(sample::Flag::Counter::live, 0);
@@ -30,7 +30,7 @@ TEST(RegistrationProtocol, ACommandWithoutOptionalPropertiesIsRegisteredOnce) {
 
 TEST(RegistrationProtocol, ACommandWithAnOptionalPropertyAlsoRegistersItsOptionsConstructor) {
   ZOLStrongModule module("m", L"", "M", nullptr, nullptr);
-  sample::Echo::Counter::constructions = 0;
+  const sample::Echo::Counter::Counting counting;
   RegisterCommand<sample::Echo>(module);
   EXPECT_EQ(sample::Echo::Counter::constructions, 2);
   EXPECT_EQ(sample::Echo::Counter::live, 0);
@@ -113,7 +113,7 @@ TEST(RegistrationProtocol, CreateCommandUsesTheFactoryUnlessTheClassItselfAllows
   EXPECT_EQ(declaring->GetName(), "declaring");
 
   // A command made with its count is constructed once and destroyed with its last owner.
-  sample::Echo::Counter::constructions = 0;
+  const sample::Echo::Counter::Counting counting;
   std::shared_ptr<CommandBase> echo = CreateCommand<sample::Echo>();
   std::weak_ptr<CommandBase> watch = echo;
   EXPECT_EQ(sample::Echo::Counter::constructions, 1);

@@ -1,6 +1,7 @@
 #pragma once
 // Small commands of the framework tests' own, where no real command shows a behaviour.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZOLCommands/VectorTypes.h"
@@ -39,6 +40,19 @@ struct ObjectCounter {
   ~ObjectCounter() { --live; }
   static inline int live = 0;
   static inline int constructions = 0;
+
+  /// Counts the constructions from zero while it lives and puts the former count back, so that
+  /// no test resets the count by hand.
+  class Counting {
+   public:
+    Counting() : former_(constructions) { constructions = 0; }
+    ~Counting() { constructions = former_; }
+    Counting(const Counting&) = delete;
+    Counting& operator=(const Counting&) = delete;
+
+   private:
+    int former_;
+  };
 };
 
 /// "echo": a required text, an optional count and a text result (the text repeated).
@@ -87,6 +101,24 @@ class Thrower : public CommandBase {
   static Kind kind;
   static std::string message;
   static VORError* vorError;
+
+  /// Makes the getter throw `kind` with `message` (Vor: `error`) while it lives; afterwards it
+  /// throws nothing, whatever the test did.
+  class Throwing {
+   public:
+    explicit Throwing(Kind throwing, std::string text = {}, VORError* error = nullptr) {
+      kind = throwing;
+      message = std::move(text);
+      vorError = error;
+    }
+    ~Throwing() {
+      kind = None;
+      message.clear();
+      vorError = nullptr;
+    }
+    Throwing(const Throwing&) = delete;
+    Throwing& operator=(const Throwing&) = delete;
+  };
 };
 
 /// Declarations that the registration functions refuse.
