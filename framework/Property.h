@@ -14,6 +14,17 @@
 #include "ZOLCommandsInfra/WeakValue.h"
 #include "framework/StrongTypeOptionsProperty.h"
 
+namespace Tarv::Qex::detail {
+
+/// Whether TypeT, one of the module's own value types, makes a value from a moved copy; the
+/// framework's types are handed a constant one, as their interface takes it.
+template <class TypeT, class = void>
+struct TakesMovedValues : std::false_type {};
+template <class TypeT>
+struct TakesMovedValues<TypeT, std::void_t<typename TypeT::TakesMovedValues>> : TypeT::TakesMovedValues {};
+
+}  // namespace Tarv::Qex::detail
+
 template <class T, class TypeT>
 class PropertyImpl : public PropertyImplBase {
  public:
@@ -67,8 +78,12 @@ class PropertyImpl : public PropertyImplBase {
   }
 
   void GetWeakValue(std::shared_ptr<WeakValue>& out) const override {
-    const T value = Get();
-    out = TypeT::CreateWeakValue(value);
+    if constexpr (Tarv::Qex::detail::TakesMovedValues<TypeT>::value) {
+      out = TypeT::CreateWeakValue(Get());
+    } else {
+      const T value = Get();
+      out = TypeT::CreateWeakValue(value);
+    }
   }
 
   const ZOLCommandsNamespace::StrongTypeBase& GetStrongType() const override { return TypeT::GetInstance(); }

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "ZOLCommandsInfra/FunctionInterfaces.h"
 #include "ZOLCommandsInfra/WeakValue.h"
@@ -58,6 +59,8 @@ class QEX_EXPORT ValueType : public Base {
   static std::shared_ptr<WeakValue> CreateWeakValue(const H& value);
   /// The same value, made from `value` moved.
   static std::shared_ptr<WeakValue> CreateWeakValue(H&& value);
+  /// Tells the typed properties that this type's values may be made from a moved member copy.
+  using TakesMovedValues = std::true_type;
   static H* GetNullPointer();
   static bool CanGetFromUndefined();
 
