@@ -16,6 +16,12 @@
 #include "ZOLCommandsInfra/WeakValue.h"
 #include "ZOLVizCore/Ray.h"
 
+// The module's pick ray, known to the host by its name and its published layout alone: the type's
+// undefined-value function is `QEXPickRay* (*)()` and is called through exactly that type.
+namespace Tarv::Qex {
+class QEXPickRay;
+}
+
 namespace qexhost {
 
 namespace {
@@ -57,7 +63,8 @@ std::shared_ptr<WeakValue> NewRayValue() {
     throw std::runtime_error(
         "QEXPickRay: the module's pick ray is not the seven numbers of a point, a direction and "
         "an aperture");
-  void* data = reinterpret_cast<void* (*)()>(undefined->function)();
+  using MakeDefaultRay = Tarv::Qex::QEXPickRay* (*)();
+  void* data = reinterpret_cast<MakeDefaultRay>(undefined->function)();
   try {
     return std::make_shared<WeakValue>(data, type->GetName(), true);
   } catch (...) {
