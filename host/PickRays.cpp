@@ -91,17 +91,19 @@ void ConstructPickRay(duk_context* ctx) {
 }
 
 void SetSessionPickRay(duk_context* ctx) {
-  auto* session = dynamic_cast<TarvCore::Session*>(TarvCore::SessionMgr::Instance().GetCurrentSession());
-  if (!session) throw std::runtime_error("Host.setPickRay: no session is open");
   const duk_idx_t count = duk_get_top(ctx);
-  if (count == 1 && duk_is_null_or_undefined(ctx, 0)) {
-    session->SetInteractivePickRay(std::nullopt);
-    return;
+  std::optional<ZOLVizCore::Ray> ray;
+  if (count != 1 || !duk_is_null_or_undefined(ctx, 0)) {
+    if (count != 2) throw std::invalid_argument("Host.setPickRay: takes a point and a direction, or null");
+    const Triple point = ReadTriple(ctx, 0, "Host.setPickRay: the point");
+    const Triple direction = ReadTriple(ctx, 1, "Host.setPickRay: the direction");
+    ray = ZOLVizCore::Ray(point.values, direction.values, 0.0);
   }
-  if (count != 2) throw std::invalid_argument("Host.setPickRay: takes a point and a direction, or null");
-  const Triple point = ReadTriple(ctx, 0, "Host.setPickRay: the point");
-  const Triple direction = ReadTriple(ctx, 1, "Host.setPickRay: the direction");
-  session->SetInteractivePickRay(ZOLVizCore::Ray(point.values, direction.values, 0.0));
+  // Looked up once both arrays are read: a getter among their items may have closed the session
+  // or opened another one.
+  auto* session = dynamic_cast<TarvCore::Session*>(TarvCore::SessionMgr::Instance().GetCurrentSession());
+  if (!session) throw std::runtime_error("No session found.");
+  session->SetInteractivePickRay(ray);
 }
 
 }  // namespace qexhost

@@ -135,6 +135,7 @@ qex_e2e(list_commands ARGS --list SECTIONS
   QEX.Policy.Export.STL.SetSaveMode
   QEX.Policy.Import.Creo.SetPaths)
 qex_e2e(pick_commands)
+qex_e2e(pick_ray_sessions)
 # The command reference in full, as docs/commands.md and docs/commands.json hold it: the
 # reference cannot drift from the tree (QEX_E2E_UPDATE=1 rewrites them).
 qex_e2e(command_reference ARGS --list STDOUT docs/commands.md)
