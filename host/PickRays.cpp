@@ -1,5 +1,6 @@
 #include "PickRays.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -50,6 +51,8 @@ Triple ReadTriple(duk_context* ctx, duk_idx_t index, const std::string& where) {
     if (number) triple.values[i] = duk_get_number(ctx, -1);
     duk_pop(ctx);
     if (!number) throw std::invalid_argument(where + ": item " + std::to_string(i) + " is not a number");
+    if (!std::isfinite(triple.values[i]))
+      throw std::invalid_argument(where + ": item " + std::to_string(i) + " is not a finite number");
   }
   return triple;
 }
@@ -81,6 +84,7 @@ void ConstructPickRay(duk_context* ctx) {
   const Triple direction = ReadTriple(ctx, 1, "QEXPickRay: the direction");
   if (!duk_is_number(ctx, 2)) throw std::invalid_argument("QEXPickRay: the aperture must be a number");
   const double aperture = duk_get_number(ctx, 2);
+  if (!std::isfinite(aperture)) throw std::invalid_argument("QEXPickRay: the aperture must be a finite number");
 
   const double layout[kPickRayDoubles] = {
       point.values[0],     point.values[1],     point.values[2], direction.values[0],

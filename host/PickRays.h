@@ -7,7 +7,8 @@
 ///                                                  which the pick commands take when called
 ///                                                  without arguments; none: "No session found."
 ///   Host.setPickRay(null)                           takes it away again
-/// Points and directions are arrays whose first three items are numbers; more are ignored.
+/// Points and directions are arrays whose first three items are finite numbers; more are ignored.
+/// The aperture is a finite number too: NaN or an infinity would make the ray hit everything.
 #include <duktape.h>
 
 namespace qexhost {
