@@ -163,9 +163,11 @@ void CallCommand(duk_context* ctx) {
   HeapState& state = HeapStateOf(ctx);
   const ZOLStrongModule::CommandInfo& command = CurrentCommand(ctx, state);
 
-  // The last argument's value object, read once: it is a value, never options.
+  // The last argument's value object, read once: it is a value, never options, and so is an
+  // object that was one.
   std::shared_ptr<WeakValue> lastHeld = argc > 0 ? GetHeldValue(ctx, argc - 1, state.values) : nullptr;
-  const bool options = argc > 0 && !lastHeld && IsOptionsObject(command, ctx, argc - 1);
+  const bool options =
+      argc > 0 && !lastHeld && !IsEmptyValueObject(ctx, argc - 1) && IsOptionsObject(command, ctx, argc - 1);
   const duk_idx_t positional = options ? argc - 1 : argc;
   // Before any value is converted: a call that no form fits costs nothing, however large its values.
   CommandInvoker::RequireArgumentCount(command, static_cast<std::size_t>(positional));
