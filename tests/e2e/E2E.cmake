@@ -24,8 +24,9 @@ add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
 target_link_libraries(qex_e2e_tests PRIVATE qex_test_main qex_host qex_warnings)
 qex_discover_tests(qex_e2e_tests host)
 
-# qex_e2e(NAME [FIXTURE] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
+# qex_e2e(NAME [FIXTURE] [NO_SCRIPT] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
 #   FIXTURE   run against the fixture module instead of the command module
+#   NO_SCRIPT run qexhost with ARGS alone (as --list does)
 #   SCRIPT    the script, relative to the source folder (default: tests/e2e/cases/CASE.js,
 #             unless ARGS start with --list)
 #   CASE      the base name of the script and the expected files (default: NAME), so that one
@@ -36,7 +37,7 @@ qex_discover_tests(qex_e2e_tests host)
 #   ENV       environment variables of the run
 #   STDOUT    the file of the expected stdout, relative to the source folder, instead of the case's
 function(qex_e2e name)
-  cmake_parse_arguments(E "FIXTURE" "SCRIPT;CASE;STDOUT" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
+  cmake_parse_arguments(E "FIXTURE;NO_SCRIPT" "SCRIPT;CASE;STDOUT" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
   if(NOT E_CASE)
     set(E_CASE ${name})
   endif()
@@ -45,7 +46,7 @@ function(qex_e2e name)
     list(APPEND args --module $<TARGET_FILE:qex_e2e_fixture>)
   endif()
   list(APPEND args ${E_ARGS})
-  if(NOT "--list" IN_LIST E_ARGS)
+  if(NOT "--list" IN_LIST E_ARGS AND NOT E_NO_SCRIPT)
     if(NOT E_SCRIPT)
       set(E_SCRIPT tests/e2e/cases/${E_CASE}.js)
     endif()
@@ -119,6 +120,12 @@ if(NOT WIN32)
 endif()
 qex_e2e(value_lifetime)
 qex_e2e(missing_script SCRIPT tests/e2e/cases/no-such-script.js)
+# The usage on request, on stdout with status 0, by either name of the option; a command line
+# that fits no form gets it on stderr with status 2.
+qex_e2e(help NO_SCRIPT ARGS --help)
+qex_e2e(help_short NO_SCRIPT CASE help ARGS -h)
+qex_e2e(help_after_module NO_SCRIPT CASE help ARGS --module no-such-module --help)
+qex_e2e(usage_error NO_SCRIPT ARGS --json)
 qex_e2e(fixture_list FIXTURE ARGS --list)
 qex_e2e(fixture_list_json FIXTURE ARGS --list --json)
 qex_e2e(tour SCRIPT examples/tour.js)
