@@ -18,6 +18,7 @@ set_target_properties(qex_e2e_fixture PROPERTIES
 # Unit tests of the host's own pieces, one executable like the other folders.
 qex_sources(QEX_E2E_UNIT_SOURCES ${QEX_E2E_DIR} PATTERN *Test.cpp FILES
   HostFoldersTest.cpp
+  MemberHintsTest.cpp
   TextEncodingTest.cpp
   ValueObjectsTest.cpp)
 add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
@@ -160,6 +161,10 @@ qex_e2e(script_name_utf8_locale FIXTURE CASE script_name SCRIPT "tests/e2e/cases
 qex_e2e(script_errors FIXTURE)
 qex_e2e(syntax_error FIXTURE)
 qex_e2e(thrown_value FIXTURE)
+# The script writer's mistakes: the failing call's own line, the script's frames under an
+# uncaught error, the nearest command for a member that a module does not have.
+qex_e2e(script_mistakes)
+qex_e2e(uncaught_call)
 # The examples of the scripting guide, each run as a case with its output checked
 # (DocExamples.cmake).
 string(REPLACE ";" "|" QEX_E2E_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}")
