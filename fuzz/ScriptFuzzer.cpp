@@ -89,6 +89,12 @@ const char* const kFragments[] = {
     "Object.setPrototypeOf(v4, null); QEX.Policy.Export.STL.SetSaveMode(v4);",
     "Object.setPrototypeOf(v6, Object.prototype); QEX.PickVizElement(v6);",
     "v6.__proto__ = null; String(v6); QEX.GetInstances(v6);",
+    "QEX.GetInstanceNmae(v2); QEX.Policy.Export.STL.SetSaveMod(v4);",
+    "var stl = QEX.Policy.Export.STL; delete stl.GetSaveMode; stl.GetSaveMode();",
+    "var f = function () { QEX.GetInstanceNmae(v2); }; Object.defineProperty(f, 'name', {get: function () { "
+    "Host.closeSession(); return 'f'; }}); f();",
+    "Duktape.errCreate(v2); Duktape.errCreate(); Duktape.errCreate(Object.freeze(new Error('x')));",
+    "var e = new Error('x'); Duktape.errCreate(e); Duktape.errCreate(e); e.stack;",
 };
 
 const char* const kArguments[] = {
