@@ -66,9 +66,13 @@ void Augment(duk_context* ctx) {
   // Level -1 is this hook, -2 what made the error.
   std::string frames;
   Call maker;
-  for (duk_int_t level = -2; level >= -1 - kTracedCalls; --level) {
+  for (duk_int_t level = -2;; --level) {
     Call call;
     if (!InspectCall(ctx, level, call)) break;
+    if (level < -1 - kTracedCalls) {
+      frames += "\n    ...";  // the calls beyond are left out
+      break;
+    }
     if (call.script) frames += "\n    at " + call.name + " (" + call.file + ":" + std::to_string(call.line) + ")";
     if (level == -2) maker = call;
   }

@@ -123,8 +123,8 @@ std::string MissingMemberHint(duk_context* ctx, const std::string& message, cons
       text.compare(0, kUndefinedCallHead.size(), kUndefinedCallHead) != 0 ||
       text.compare(text.size() - kUndefinedCallTail.size(), kUndefinedCallTail.size(), kUndefinedCallTail) != 0)
     return std::string();
-  const std::string_view member = text.substr(
-      kUndefinedCallHead.size(), text.size() - kUndefinedCallHead.size() - kUndefinedCallTail.size());
+  const std::string_view member =
+      text.substr(kUndefinedCallHead.size(), text.size() - kUndefinedCallHead.size() - kUndefinedCallTail.size());
   if (!IsName(member)) return std::string();
 
   const HeapState& state = HeapStateOf(ctx);

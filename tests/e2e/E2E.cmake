@@ -165,6 +165,7 @@ qex_e2e(thrown_value FIXTURE)
 # uncaught error, the nearest command for a member that a module does not have.
 qex_e2e(script_mistakes)
 qex_e2e(uncaught_call)
+qex_e2e(uncaught_deep)
 # The examples of the scripting guide, each run as a case with its output checked
 # (DocExamples.cmake).
 string(REPLACE ";" "|" QEX_E2E_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}")

@@ -13,7 +13,9 @@ namespace {
 using Path = std::vector<std::string_view>;
 
 TEST(MemberHints, ALineIsNumberedByEveryLineEndOfTheEngine) {
-  const std::string source = "one\ntwo\r\nthree\rfour\xE2\x80\xA8" "five\xE2\x80\xA9six\n";
+  const std::string source =
+      "one\ntwo\r\nthree\rfour\xE2\x80\xA8"
+      "five\xE2\x80\xA9six\n";
   const char* const lines[] = {"one", "two", "three", "four", "five", "six", ""};
   for (int number = 1; number <= 7; ++number)
     EXPECT_EQ(qexhost::SourceLine(source, number), lines[number - 1]) << "line " << number;
