@@ -91,8 +91,7 @@ const char* const kFragments[] = {
     "v6.__proto__ = null; String(v6); QEX.GetInstances(v6);",
     "QEX.GetInstanceNmae(v2); QEX.Policy.Export.STL.SetSaveMod(v4);",
     "var stl = QEX.Policy.Export.STL; delete stl.GetSaveMode; stl.GetSaveMode();",
-    "var f = function () { QEX.GetInstanceNmae(v2); }; Object.defineProperty(f, 'name', {get: function () { "
-    "Host.closeSession(); return 'f'; }}); f();",
+    "var f = function () { QEX.GetInstanceNmae(v2); }; Object.defineProperty(f, 'name', {get: closeNow}); f();",
     "Duktape.errCreate(v2); Duktape.errCreate(); Duktape.errCreate(Object.freeze(new Error('x')));",
     "var e = new Error('x'); Duktape.errCreate(e); Duktape.errCreate(e); e.stack;",
 };
@@ -149,14 +148,16 @@ const char* const kHostFunctions[] = {
     "Host.setPickRay",
 };
 
-// The script's start: the variables that fragments and arguments share, and arrays whose item 1
-// closes the session, or opens another and loads the example, when it is read.
+// The script's start: the variables that fragments and arguments share, arrays whose item 1
+// closes the session, or opens another and loads the example, when it is read, and a getter that
+// closes the session.
 const char* const kPrelude = R"(var v0, v1, v2, v3, v4, v5, v6;
 function changing(a, change) {
   Object.defineProperty(a, 1, {enumerable: true, get: function () { change(); Duktape.gc(); return 1; }});
   return a;
 }
 function closing(a) { return changing(a, function () { Host.closeSession(); }); }
+function closeNow() { Host.closeSession(); Duktape.gc(); return 'closed'; }
 function reloading(a) { return changing(a, function () { Host.openSession(); QEX.LoadPS(EXAMPLE); }); }
 )";
 
