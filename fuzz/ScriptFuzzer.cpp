@@ -1,9 +1,12 @@
 // qexhost's value conversion from random scripts: a small generator joins fragments over the
 // QEX surface (walks, values kept past reloads and sessions, prototype tricks, finalizers,
 // huge and sparse arrays, odd option objects, getters that change the world while a call reads
-// its arguments) and random calls of every command with random argument expressions.
+// its arguments) and random calls of every command, of QEXPickRay and of Host.setPickRay with
+// random argument expressions, among them instances, elements, views and rays of current,
+// replaced and closed structures, and arrays whose items close, reopen or reload as they are read.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +65,35 @@ const char* const kFragments[] = {
     "QEX.GetInstanceID(v2).length;",
     "Object.freeze(v2); Object.freeze(v3);",
     "QEX.GetDocumentInfo().length;",
+    "v4 = QEX.GetVizGeometry(10)[0];",
+    "v4 = QEX.GetVizPMIList({refid: 10})[0];",
+    "v4 = QEX.PickVizElement(v6);",
+    "v5 = QEX.GetVizViews(10)[0];",
+    "v5 = QEX.GetVizCaptures(10)[0];",
+    "v2 = QEX.PickVizInstance(v6);",
+    "v6 = QEXPickRay([10, -50, 34], [0, 1, 0], 0.5);",
+    "v6 = new QEXPickRay([0, 0, 0], [0, 0, 0], 0);",
+    "v6 = QEXPickRay(closing([10, -50, 34]), [0, 1, 0], 0.5);",
+    "v6 = QEXPickRay([10, -50, 34], reloading([0, 1, 0]), 0.5);",
+    "Host.setPickRay(closing([10, -50, 34]), [0, 1, 0]); QEX.PickVizInstance();",
+    "Host.setPickRay([10, -50, 34], reloading([0, 1, 0])); QEX.PickVizInstance();",
+    "Host.setPickRay(reloading([10, -50, 34]), closing([0, 1, 0])); QEX.PickVizElement({aperture: 0.5});",
+    "Host.setPickRay(null);",
+    "QEX.PickVizElement(closing([10, -50, 34]), [0, 1, 0], 0.5);",
+    "QEX.PickVizInstance([10, -50, 34], reloading([0, 1, 0]), 0.5);",
+    "QEX.SetVizGeometryHidden(v4, true); QEX.GetVizGeometryHidden(v4);",
+    "QEX.ActivateCaptureOrView(v5, true);",
+    "QEX.GetSemanticPMI(v4); QEX.HideAnnotationView(v5);",
+    "QEX.GetVizGeometry({get refid() { QEX.LoadPS(EXAMPLE); Duktape.gc(); return 10; }});",
+    "QEX.SetVizGeometryHidden([v4][0], {valueOf: function () { Host.closeSession(); return true; }});",
+    "Object.setPrototypeOf(v4, null); QEX.Policy.Export.STL.SetSaveMode(v4);",
+    "Object.setPrototypeOf(v6, Object.prototype); QEX.PickVizElement(v6);",
+    "v6.__proto__ = null; String(v6); QEX.GetInstances(v6);",
+    "QEX.GetInstanceNmae(v2); QEX.Policy.Export.STL.SetSaveMod(v4);",
+    "var stl = QEX.Policy.Export.STL; delete stl.GetSaveMode; stl.GetSaveMode();",
+    "var f = function () { QEX.GetInstanceNmae(v2); }; Object.defineProperty(f, 'name', {get: closeNow}); f();",
+    "Duktape.errCreate(v2); Duktape.errCreate(); Duktape.errCreate(Object.freeze(new Error('x')));",
+    "var e = new Error('x'); Duktape.errCreate(e); Duktape.errCreate(e); e.stack;",
 };
 
 const char* const kArguments[] = {
@@ -94,11 +126,44 @@ const char* const kArguments[] = {
     "/x/",
     "[v0]",
     "{refid: 30}",
+    "v4",
+    "v5",
+    "v6",
+    "[v4, v5]",
+    "[10, -50, 34]",
+    "[0, 1, 0]",
+    "[NaN, 0, 0]",
+    "[0, -Infinity, 1]",
+    "Infinity",
+    "-0.5",
+    "1e300",
+    "closing([0, 1, 0])",
+    "reloading([10, -50, 34])",
 };
 
-// "QEX.Sub.Command" for every command of the tree.
-std::vector<std::string> CommandPaths(const ZOLStrongModule& root) {
-  std::vector<std::string> paths;
+// Called like commands, with random arguments, beside the tree's commands.
+const char* const kHostFunctions[] = {
+    "QEXPickRay",
+    "new QEXPickRay",
+    "Host.setPickRay",
+};
+
+// The script's start: the variables that fragments and arguments share, arrays whose item 1
+// closes the session, or opens another and loads the example, when it is read, and a getter that
+// closes the session.
+const char* const kPrelude = R"(var v0, v1, v2, v3, v4, v5, v6;
+function changing(a, change) {
+  Object.defineProperty(a, 1, {enumerable: true, get: function () { change(); Duktape.gc(); return 1; }});
+  return a;
+}
+function closing(a) { return changing(a, function () { Host.closeSession(); }); }
+function closeNow() { Host.closeSession(); Duktape.gc(); return 'closed'; }
+function reloading(a) { return changing(a, function () { Host.openSession(); QEX.LoadPS(EXAMPLE); }); }
+)";
+
+// "QEX.Sub.Command" for every command of the tree, and the host's functions.
+std::vector<std::string> CallablePaths(const ZOLStrongModule& root) {
+  std::vector<std::string> paths(std::begin(kHostFunctions), std::end(kHostFunctions));
   std::vector<std::pair<const ZOLStrongModule*, std::string>> pending{{&root, root.GetShortName()}};
   while (!pending.empty()) {
     auto [module, prefix] = pending.back();
@@ -112,7 +177,7 @@ std::vector<std::string> CommandPaths(const ZOLStrongModule& root) {
 
 struct World {
   std::shared_ptr<ZOLStrongModule> root = CreateAndInitQexCommands();
-  std::vector<std::string> commands = CommandPaths(*root);
+  std::vector<std::string> commands = CallablePaths(*root);
 };
 
 const World& TheWorld() {
@@ -122,7 +187,7 @@ const World& TheWorld() {
 
 std::string Generate(FuzzedDataProvider& in) {
   const World& world = TheWorld();
-  std::string script = "var EXAMPLE = '" + std::string(kExample) + "'; var v0, v1, v2, v3;\n";
+  std::string script = "var EXAMPLE = '" + std::string(kExample) + "';\n" + kPrelude;
   const int count = in.ConsumeIntegralInRange(1, 24);
   for (int i = 0; i < count && in.remaining_bytes() > 0; ++i) {
     std::string statement;

@@ -9,13 +9,11 @@ namespace {
 duk_idx_t Absolute(duk_context* ctx, duk_idx_t index) { return duk_normalize_index(ctx, index); }
 }  // namespace
 
-namespace {
-void PushEngineText(duk_context* ctx, const std::string& text) {
+void PushEngineText(duk_context* ctx, std::string_view text) {
   const char* data = text.data();
   const duk_size_t size = text.size();
   Protected(ctx, 0, [data, size](duk_context* c) { duk_push_lstring(c, data, size); });
 }
-}  // namespace
 
 void PushText(duk_context* ctx, std::string_view bytes) { PushEngineText(ctx, BytesToEngineText(bytes)); }
 
@@ -62,6 +60,22 @@ void PutIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index) {
 void GetProperty(duk_context* ctx, duk_idx_t object, std::string_view key) {
   const duk_idx_t target = Absolute(ctx, object);
   Protected(ctx, 0, [target, key](duk_context* c) { duk_get_prop_lstring(c, target, key.data(), key.size()); });
+}
+
+void GetOwnValue(duk_context* ctx, duk_idx_t object, std::string_view key) {
+  const duk_idx_t target = Absolute(ctx, object);
+  Protected(ctx, 0, [target, key](duk_context* c) {
+    duk_push_lstring(c, key.data(), key.size());
+    duk_get_prop_desc(c, target, 0);
+    if (duk_is_object(c, -1)) {
+      duk_get_prop_string(c, -1, "value");
+      duk_remove(c, -2);
+    }
+  });
+}
+
+void InspectCall(duk_context* ctx, duk_int_t level) {
+  Protected(ctx, 0, [level](duk_context* c) { duk_inspect_callstack_entry(c, level); });
 }
 
 void GetIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index) {
@@ -117,28 +131,34 @@ void PushOwnKeys(duk_context* ctx, duk_idx_t object) {
   });
 }
 
-void DefineGetter(duk_context* ctx, duk_idx_t object, const char* key) {
+namespace {
+// Defines `key` on the object at `object` by `flags`, its value or getter being on top (popped).
+void Define(duk_context* ctx, duk_idx_t object, const char* key, duk_uint_t flags) {
   const duk_idx_t target = Absolute(ctx, object);
-  Protected(ctx, 1, [target, key](duk_context* c) {
+  Protected(ctx, 1, [target, key, flags](duk_context* c) {
     duk_push_string(c, key);
     duk_insert(c, -2);
-    duk_def_prop(c, target, DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_SET_ENUMERABLE | DUK_DEFPROP_CLEAR_CONFIGURABLE);
+    duk_def_prop(c, target, flags);
     duk_push_undefined(c);
   });
   duk_pop(ctx);
 }
+}  // namespace
+
+void DefineGetter(duk_context* ctx, duk_idx_t object, const char* key) {
+  Define(ctx, object, key, DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_SET_ENUMERABLE | DUK_DEFPROP_CLEAR_CONFIGURABLE);
+}
 
 void DefineConstant(duk_context* ctx, duk_idx_t object, const char* key) {
-  const duk_idx_t target = Absolute(ctx, object);
-  Protected(ctx, 1, [target, key](duk_context* c) {
-    duk_push_string(c, key);
-    duk_insert(c, -2);
-    duk_def_prop(c, target,
-                 DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_CLEAR_ENUMERABLE |
-                     DUK_DEFPROP_SET_CONFIGURABLE);
-    duk_push_undefined(c);
-  });
-  duk_pop(ctx);
+  Define(ctx, object, key,
+         DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_CLEAR_ENUMERABLE |
+             DUK_DEFPROP_SET_CONFIGURABLE);
+}
+
+void DefineValue(duk_context* ctx, duk_idx_t object, const char* key) {
+  Define(
+      ctx, object, key,
+      DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_SET_WRITABLE | DUK_DEFPROP_CLEAR_ENUMERABLE | DUK_DEFPROP_SET_CONFIGURABLE);
 }
 
 namespace {

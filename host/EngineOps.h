@@ -11,6 +11,8 @@ namespace qexhost::engine {
 
 /// Pushes bytes from outside (UTF-8, else Latin-1) as engine text (TextEncoding.h).
 void PushText(duk_context* ctx, std::string_view bytes);
+/// Pushes text that is engine text already (read from the engine, or ASCII) as it is.
+void PushEngineText(duk_context* ctx, std::string_view text);
 void PushWideText(duk_context* ctx, std::wstring_view text);
 void PushNewObject(duk_context* ctx);
 void PushNewArray(duk_context* ctx);
@@ -27,6 +29,12 @@ void PutProperty(duk_context* ctx, duk_idx_t object, std::string_view key);
 void PutIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index);
 /// Pushes property `key` of the value at `object`.
 void GetProperty(duk_context* ctx, duk_idx_t object, std::string_view key);
+/// Pushes the value of the own data property `key` of the object at `object`; undefined when it
+/// has none there or an accessor: no script code runs (no getter, no proxy trap).
+void GetOwnValue(duk_context* ctx, duk_idx_t object, std::string_view key);
+/// Pushes the engine's record of the call at `level` of the call stack (-1 the running function:
+/// its function, pc and lineNumber), or undefined beyond the stack's bottom.
+void InspectCall(duk_context* ctx, duk_int_t level);
 /// Pushes item `index` of the value at `array`.
 void GetIndex(duk_context* ctx, duk_idx_t array, duk_uarridx_t index);
 /// The length of the array at `array`.
@@ -43,6 +51,9 @@ void DefineGetter(duk_context* ctx, duk_idx_t object, const char* key);
 /// Defines a read-only, non-enumerable `key` on the object at `object`, the value being on
 /// top (popped).
 void DefineConstant(duk_context* ctx, duk_idx_t object, const char* key);
+/// Defines a writable, configurable, non-enumerable own `key` on the object at `object`, as
+/// the engine keeps its own such properties, the value being on top (popped).
+void DefineValue(duk_context* ctx, duk_idx_t object, const char* key);
 /// Sets the finalizer of the object at `object` to the function on top (popped), for good: a
 /// script cannot replace it (Duktape.fin(object, other) fails).
 void SetFinalizer(duk_context* ctx, duk_idx_t object);

@@ -1,8 +1,10 @@
 #pragma once
 /// What the host keeps beside one script engine heap, as the heap's user data
 /// (duk_create_heap): the values of the value objects, the commands that the module tree's
-/// functions call, and the prototypes of the value objects. It must outlive the heap.
+/// functions call, the prototypes of the value objects, the module objects and the scripts'
+/// sources. It must outlive the heap.
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +27,11 @@ struct HeapState {
   /// that a call takes none from the heap (a call made while another converts its values
   /// finds it taken and makes its own).
   std::vector<std::shared_ptr<const WeakValue>> spareValues;
+  /// The module of each module object, by the object's heap pointer; the heap stash keeps the
+  /// objects alive, so that no other object is made in their place (ModuleBinding).
+  std::unordered_map<const void*, const ZOLStrongModule*> moduleObjects;
+  /// The source of each script run, by its file name, both engine text (ScriptRuntime).
+  std::unordered_map<std::string, std::string> sources;
 };
 
 /// The state of the heap that `ctx` belongs to; throws std::logic_error for a heap made without.

@@ -4,6 +4,7 @@
 //
 //   qexhost [--module PATH] SCRIPT.js [ARG...]
 //   qexhost [--module PATH] --list [--json]
+//   qexhost --help | -h
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -24,10 +25,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qexhost [--module PATH] SCRIPT.js [ARG...]\n"
-    "       qexhost [--module PATH] --list [--json]\n";
+    "       qexhost [--module PATH] --list [--json]\n"
+    "       qexhost --help | -h\n";
 
 struct Options {
   std::string modulePath;
+  bool help = false;
   bool list = false;
   bool json = false;
   std::string script;
@@ -39,6 +42,10 @@ bool Parse(const std::vector<std::string>& args, Options& options) {
   std::size_t i = 0;
   for (; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return true;
+    }
     if (arg == "--module" && i + 1 < args.size()) {
       options.modulePath = args[++i];
     } else if (arg == "--list") {
@@ -100,6 +107,10 @@ int main(int argc, char** argv) {
     if (!Parse(qexhost::CommandLineArguments(argc, argv), options)) {
       std::fputs(kUsage, stderr);
       return 2;
+    }
+    if (options.help) {
+      std::fputs(kUsage, stdout);
+      return 0;
     }
     return Run(options);
   } catch (const std::exception& e) {

@@ -107,6 +107,9 @@ bool IsOptionsObject(const ZOLStrongModule::CommandInfo& command, duk_context* c
   return true;
 }
 
+// The heap stash's array of the module objects.
+constexpr const char* kModuleObjectsKey = "qexModuleObjects";
+
 // The highest magic number of a native function.
 constexpr int kMaxMagic = 32767;
 
@@ -163,9 +166,11 @@ void CallCommand(duk_context* ctx) {
   HeapState& state = HeapStateOf(ctx);
   const ZOLStrongModule::CommandInfo& command = CurrentCommand(ctx, state);
 
-  // The last argument's value object, read once: it is a value, never options.
+  // The last argument's value object, read once: it is a value, never options, and so is an
+  // object that was one.
   std::shared_ptr<WeakValue> lastHeld = argc > 0 ? GetHeldValue(ctx, argc - 1, state.values) : nullptr;
-  const bool options = argc > 0 && !lastHeld && IsOptionsObject(command, ctx, argc - 1);
+  const bool options =
+      argc > 0 && !lastHeld && !IsEmptyValueObject(ctx, argc - 1) && IsOptionsObject(command, ctx, argc - 1);
   const duk_idx_t positional = options ? argc - 1 : argc;
   // Before any value is converted: a call that no form fits costs nothing, however large its values.
   CommandInvoker::RequireArgumentCount(command, static_cast<std::size_t>(positional));
@@ -208,14 +213,27 @@ void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
     std::size_t nextChild;
   };
   const duk_idx_t base = duk_get_top(ctx);
-  engine::Reserve(ctx, 2);
+  HeapState& state = HeapStateOf(ctx);
+  engine::Reserve(ctx, 4);
+  // The module objects, kept alive in the heap stash whatever a script does to the tree.
+  duk_push_heap_stash(ctx);
+  engine::PushNewArray(ctx);
+  duk_dup(ctx, -1);
+  engine::PutProperty(ctx, -3, kModuleObjectsKey);
+  const duk_idx_t kept = duk_get_top(ctx) - 1;
+  auto keep = [ctx, &state, kept](const ZOLStrongModule& module) {
+    state.moduleObjects[duk_get_heapptr(ctx, -1)] = &module;
+    duk_dup(ctx, -1);
+    engine::PutIndex(ctx, kept, static_cast<duk_uarridx_t>(state.moduleObjects.size() - 1));
+  };
   duk_push_global_object(ctx);
   engine::PushNewObject(ctx);
+  keep(root);
   duk_dup(ctx, -1);
   engine::PutProperty(ctx, -3, BytesToEngineText(root.GetShortName()));
 
   // Each command function finds its command by its magic number, a 16-bit place in the table.
-  auto& commands = HeapStateOf(ctx).commands;
+  auto& commands = state.commands;
   auto bindCommands = [ctx, &commands](const ZOLStrongModule& module, duk_idx_t object) {
     for (const auto& command : module.GetCommands()) {
       if (commands.size() > static_cast<std::size_t>(kMaxMagic))
@@ -242,6 +260,7 @@ void BindModuleTree(duk_context* ctx, const ZOLStrongModule& root) {
     }
     const ZOLStrongModule& child = *children[top.nextChild++];
     engine::PushNewObject(ctx);
+    keep(child);
     duk_dup(ctx, -1);
     engine::PutProperty(ctx, top.object, BytesToEngineText(child.GetShortName()));
     stack.push_back({&child, duk_get_top(ctx) - 1, 0});

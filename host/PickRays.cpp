@@ -1,5 +1,6 @@
 #include "PickRays.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,12 @@
 #include "ZOLCommandsInfra/StrongTypeBase.h"
 #include "ZOLCommandsInfra/WeakValue.h"
 #include "ZOLVizCore/Ray.h"
+
+// The module's pick ray, known to the host by its name and its published layout alone: the type's
+// undefined-value function is `QEXPickRay* (*)()` and is called through exactly that type.
+namespace Tarv::Qex {
+class QEXPickRay;
+}
 
 namespace qexhost {
 
@@ -44,6 +51,8 @@ Triple ReadTriple(duk_context* ctx, duk_idx_t index, const std::string& where) {
     if (number) triple.values[i] = duk_get_number(ctx, -1);
     duk_pop(ctx);
     if (!number) throw std::invalid_argument(where + ": item " + std::to_string(i) + " is not a number");
+    if (!std::isfinite(triple.values[i]))
+      throw std::invalid_argument(where + ": item " + std::to_string(i) + " is not a finite number");
   }
   return triple;
 }
@@ -57,7 +66,8 @@ std::shared_ptr<WeakValue> NewRayValue() {
     throw std::runtime_error(
         "QEXPickRay: the module's pick ray is not the seven numbers of a point, a direction and "
         "an aperture");
-  void* data = reinterpret_cast<void* (*)()>(undefined->function)();
+  using MakeDefaultRay = Tarv::Qex::QEXPickRay* (*)();
+  void* data = reinterpret_cast<MakeDefaultRay>(undefined->function)();
   try {
     return std::make_shared<WeakValue>(data, type->GetName(), true);
   } catch (...) {
@@ -74,6 +84,7 @@ void ConstructPickRay(duk_context* ctx) {
   const Triple direction = ReadTriple(ctx, 1, "QEXPickRay: the direction");
   if (!duk_is_number(ctx, 2)) throw std::invalid_argument("QEXPickRay: the aperture must be a number");
   const double aperture = duk_get_number(ctx, 2);
+  if (!std::isfinite(aperture)) throw std::invalid_argument("QEXPickRay: the aperture must be a finite number");
 
   const double layout[kPickRayDoubles] = {
       point.values[0],     point.values[1],     point.values[2], direction.values[0],
@@ -84,17 +95,19 @@ void ConstructPickRay(duk_context* ctx) {
 }
 
 void SetSessionPickRay(duk_context* ctx) {
-  auto* session = dynamic_cast<TarvCore::Session*>(TarvCore::SessionMgr::Instance().GetCurrentSession());
-  if (!session) throw std::runtime_error("Host.setPickRay: no session is open");
   const duk_idx_t count = duk_get_top(ctx);
-  if (count == 1 && duk_is_null_or_undefined(ctx, 0)) {
-    session->SetInteractivePickRay(std::nullopt);
-    return;
+  std::optional<ZOLVizCore::Ray> ray;
+  if (count != 1 || !duk_is_null_or_undefined(ctx, 0)) {
+    if (count != 2) throw std::invalid_argument("Host.setPickRay: takes a point and a direction, or null");
+    const Triple point = ReadTriple(ctx, 0, "Host.setPickRay: the point");
+    const Triple direction = ReadTriple(ctx, 1, "Host.setPickRay: the direction");
+    ray = ZOLVizCore::Ray(point.values, direction.values, 0.0);
   }
-  if (count != 2) throw std::invalid_argument("Host.setPickRay: takes a point and a direction, or null");
-  const Triple point = ReadTriple(ctx, 0, "Host.setPickRay: the point");
-  const Triple direction = ReadTriple(ctx, 1, "Host.setPickRay: the direction");
-  session->SetInteractivePickRay(ZOLVizCore::Ray(point.values, direction.values, 0.0));
+  // Looked up once both arrays are read: a getter among their items may have closed the session
+  // or opened another one.
+  auto* session = dynamic_cast<TarvCore::Session*>(TarvCore::SessionMgr::Instance().GetCurrentSession());
+  if (!session) throw std::runtime_error("No session found.");
+  session->SetInteractivePickRay(ray);
 }
 
 }  // namespace qexhost

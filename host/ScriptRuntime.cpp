@@ -11,6 +11,7 @@
 
 #include "EngineBoundary.h"
 #include "EngineOps.h"
+#include "ErrorCreation.h"
 #include "HostObject.h"
 #include "ModuleBinding.h"
 #include "PickRays.h"
@@ -44,8 +45,8 @@ void Print(duk_context* ctx) {
 
 // The report of an uncaught script error: where it was made, from the engine's own record of
 // the error (its fileName and lineNumber: the script's name as given and the line), then its
-// message, led by its name unless it is a plain Error. A thrown value that is no Error carries
-// no line; the report then names the script alone.
+// message, led by its name unless it is a plain Error, and below it the script's frames. A
+// thrown value that is no Error carries no line; the report then names the script alone.
 std::string UncaughtErrorReport(duk_context* ctx, duk_idx_t index, const std::string& scriptName) {
   const duk_idx_t error = duk_normalize_index(ctx, index);
   if (!duk_is_error(ctx, error)) return scriptName + ": " + engine::ToText(ctx, error);
@@ -60,7 +61,8 @@ std::string UncaughtErrorReport(duk_context* ctx, duk_idx_t index, const std::st
   const std::string name = duk_is_string(ctx, -1) ? engine::ToText(ctx, -1) : std::string();
   duk_pop(ctx);
   const std::string message = engine::ErrorText(ctx, error);
-  return where + ": " + (name.empty() || name == "Error" ? message : name + ": " + message);
+  return where + ": " + (name.empty() || name == "Error" ? message : name + ": " + message) +
+         RecordedFrames(ctx, error);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -79,6 +81,7 @@ ScriptRuntime::ScriptRuntime(const ZOLStrongModule& root, const std::vector<std:
   // Setting up runs outside every native function: a script error here is reported by its text.
   try {
     GuardValuePrototypes(ctx_);
+    InstallErrorHook(ctx_);
     BindModuleTree(ctx_, root);
     engine::Reserve(ctx_, 2);
     duk_push_global_object(ctx_);
@@ -120,8 +123,10 @@ int ScriptRuntime::RunSource(const std::string& bytes, const std::string& path) 
   // are the strings a script means (a character beyond the first plane is a surrogate pair).
   const std::string source = BytesToEngineText(bytes);
   const std::string fileName = BytesToEngineText(path);
-  const char* code = source.data();
-  const duk_size_t size = source.size();
+  // Kept for the hints of errors that its code makes, until it is run again (MemberHints.h).
+  const std::string& kept = HeapStateOf(ctx_).sources[fileName] = source;
+  const char* code = kept.data();
+  const duk_size_t size = kept.size();
   const char* name = fileName.c_str();
   const bool ok = engine::TryProtected(ctx_, 0, [code, size, name](duk_context* c) {
     duk_push_lstring(c, code, size);

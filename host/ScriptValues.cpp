@@ -76,6 +76,7 @@ std::shared_ptr<WeakValue> Leaf(duk_context* ctx, duk_idx_t index, const ValuePl
     case DUK_TYPE_OBJECT: {
       if (duk_is_function(ctx, index)) Refuse(where, "a function is no command value");
       if (auto held = GetHeldValue(ctx, index)) return held;
+      if (IsEmptyValueObject(ctx, index)) Refuse(where, "not a QEX value");
       if (auto color = ColorValue(ctx, index)) return color;
       Refuse(where, "an object must be a QEX value or a colour {r, g, b}");
     }

@@ -21,6 +21,11 @@ constexpr const char* kPropertyNameKey =
     "\xFF"
     "qexPropertyName";
 constexpr const char* kPrototypesKey = "qexValuePrototypes";
+// Hidden key of an object whose value was dropped with its prototype: the object's own heap
+// pointer, so that an object inheriting from it is not taken for it.
+constexpr const char* kFormerValueKey =
+    "\xFF"
+    "qexFormerValue";
 
 using Held = std::shared_ptr<WeakValue>;
 using ZOLCommandsNamespace::StrongTypeBase;
@@ -119,26 +124,49 @@ std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index) {
   return GetHeldValue(ctx, index, HeapStateOf(ctx).values);
 }
 
-std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index, ValueRegistry& values) {
-  if (!duk_is_object(ctx, index)) return nullptr;
+std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t at, ValueRegistry& values) {
+  if (!duk_is_object(ctx, at)) return nullptr;
+  const duk_idx_t index = duk_normalize_index(ctx, at);
   engine::Reserve(ctx, 1);
   duk_get_prototype(ctx, index);
   const void* prototype = duk_get_heapptr(ctx, -1);
   duk_pop(ctx);
-  return values.Find(duk_get_heapptr(ctx, index), prototype);
+  void* object = duk_get_heapptr(ctx, index);
+  bool lost = false;
+  std::shared_ptr<WeakValue> held = values.Find(object, prototype, lost);
+  if (lost) {
+    // The value goes once the object is marked, so that no object loses it unmarked.
+    duk_push_pointer(ctx, object);
+    engine::PutProperty(ctx, index, kFormerValueKey);
+    values.Remove(object);
+  }
+  return held;
+}
+
+bool IsEmptyValueObject(duk_context* ctx, duk_idx_t at) {
+  if (!duk_is_object(ctx, at)) return false;
+  const duk_idx_t index = duk_normalize_index(ctx, at);
+  engine::GetProperty(ctx, index, kFormerValueKey);
+  const bool former = duk_get_pointer(ctx, -1) == duk_get_heapptr(ctx, index);
+  duk_pop(ctx);
+  if (former) return true;
+  engine::Reserve(ctx, 1);
+  duk_get_prototype(ctx, index);
+  const void* prototype = duk_get_heapptr(ctx, -1);
+  duk_pop(ctx);
+  for (const auto& [type, valuePrototype] : HeapStateOf(ctx).prototypes)
+    if (prototype && prototype == valuePrototype) return true;
+  return false;
 }
 
 void ValueRegistry::Add(const void* object, std::shared_ptr<WeakValue> value, const void* prototype) {
   values_[object] = Entry{std::move(value), prototype};
 }
 
-std::shared_ptr<WeakValue> ValueRegistry::Find(const void* object, const void* prototype) {
+std::shared_ptr<WeakValue> ValueRegistry::Find(const void* object, const void* prototype, bool& lost) const {
   const auto found = values_.find(object);
-  if (found == values_.end()) return nullptr;
-  if (found->second.prototype != prototype) {
-    values_.erase(found);
-    return nullptr;
-  }
+  lost = found != values_.end() && found->second.prototype != prototype;
+  if (found == values_.end() || lost) return nullptr;
   return found->second.value;
 }
 

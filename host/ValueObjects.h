@@ -30,8 +30,9 @@ class ValueRegistry {
   /// Adds the value of `object`, made with the prototype `prototype`.
   void Add(const void* object, std::shared_ptr<WeakValue> value, const void* prototype);
   /// The value of exactly this object while its prototype is still `prototype`, the one it was
-  /// made with, or null; a value whose object lost its prototype is dropped.
-  std::shared_ptr<WeakValue> Find(const void* object, const void* prototype);
+  /// made with, or null; `lost` tells whether the object holds a value that it was made with
+  /// another prototype for, which the caller then drops (Remove).
+  std::shared_ptr<WeakValue> Find(const void* object, const void* prototype, bool& lost) const;
   /// Drops the value of this object, if it has one.
   void Remove(const void* object);
   /// The values held, for the tests that follow their freeing.
@@ -48,9 +49,16 @@ class ValueRegistry {
 /// Pushes a new script object holding `value`, whose type must be registered.
 void PushValueObject(duk_context* ctx, const std::shared_ptr<WeakValue>& value);
 
-/// The value held by the script object at `index` itself, or null when it holds none.
+/// The value held by the script object at `index` itself, or null when it holds none. A value
+/// whose object lost its prototype is dropped here, and the object marked as one that was a value.
 std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index);
 /// The same, for a caller that has the heap's registry at hand.
 std::shared_ptr<WeakValue> GetHeldValue(duk_context* ctx, duk_idx_t index, ValueRegistry& values);
+
+/// Whether the script object at `index`, which holds no value (GetHeldValue), stands for one
+/// all the same: it was a value object until a script changed its prototype, or it has the
+/// prototype of a type's values (Object.create of it, or a value emptied by its finalizer). Such
+/// an object is neither options nor a colour: it is "not a QEX value".
+bool IsEmptyValueObject(duk_context* ctx, duk_idx_t index);
 
 }  // namespace qexhost

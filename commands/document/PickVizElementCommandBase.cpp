@@ -24,10 +24,11 @@ PickVizElementCommandBase& PickCommand(CommandBase* command) {
   return *pick;
 }
 
-void RequireThreeNumbers(const std::vector<double>& numbers, const char* property) {
+// Named like every other argument error: the command, then the argument.
+void RequireThreeNumbers(const CommandBase& command, const std::vector<double>& numbers, const char* property) {
   if (numbers.size() >= 3) return;
-  throw std::invalid_argument(std::string("\"") + property + "\" must hold three numbers (x, y, z); it holds " +
-                              std::to_string(numbers.size()));
+  throw std::invalid_argument(command.GetName() + ": argument \"" + property +
+                              "\" must hold three numbers (x, y, z); it holds " + std::to_string(numbers.size()));
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ void PickVizElementCommandBase::SetNoArgsToPickRayOverload(CommandBase* command)
 }
 
 void PickVizElementCommandBase::PointDirectionApertureToPickRayOverload() {
-  RequireThreeNumbers(point_, "point");
-  RequireThreeNumbers(direction_, "direction");
+  RequireThreeNumbers(*this, point_, "point");
+  RequireThreeNumbers(*this, direction_, "direction");
   pickRay_ = QEXPickRay(point_.data(), direction_.data(), aperture_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <vector>
 
 namespace VizBridgeZolQex::detail {
@@ -35,21 +36,35 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return previous[b.size()];
 }
 
-const char* NearestName(std::string_view name, std::initializer_list<const char*> candidates) {
-  const char* nearest = nullptr;
+namespace {
+
+template <class Candidates>
+auto Nearest(std::string_view name, const Candidates& candidates) -> decltype(&*std::begin(candidates)) {
+  decltype(&*std::begin(candidates)) nearest = nullptr;
   std::size_t best = 0;
-  for (const char* candidate : candidates) {
+  for (const auto& candidate : candidates) {
     const std::string_view known(candidate);
     const std::size_t allowed = Allowed(name, known);
     // A length difference beyond the allowance cannot come within it; long names cost nothing.
     if (std::max(name.size(), known.size()) - std::min(name.size(), known.size()) > allowed) continue;
     const std::size_t distance = EditDistance(name, known);
     if (distance <= allowed && (nearest == nullptr || distance < best)) {
-      nearest = candidate;
+      nearest = &candidate;
       best = distance;
     }
   }
   return nearest;
+}
+
+}  // namespace
+
+const char* NearestName(std::string_view name, std::initializer_list<const char*> candidates) {
+  const char* const* nearest = Nearest(name, candidates);
+  return nearest ? *nearest : nullptr;
+}
+
+const std::string* NearestName(std::string_view name, const std::vector<std::string>& candidates) {
+  return Nearest(name, candidates);
 }
 
 }  // namespace VizBridgeZolQex::detail

@@ -474,15 +474,17 @@ TEST_F(Picks, FewerThanThreeNumbersOrAZeroDirectionAreRefusedBeforeAnythingChang
   const struct {
     const char* label;
     CommandCall arguments;
+    bool named;  // the message is led by the command's name, as every argument error is
     std::string message;
   } rows[] = {
-      {"two numbers for the point", WithPoint({1, 2}, {0, 0, -1}),
-       "\"point\" must hold three numbers (x, y, z); it holds 2"},
-      {"no number for the point", WithPoint({}, {0, 0, -1}), "\"point\" must hold three numbers (x, y, z); it holds 0"},
-      {"one number for the direction", WithPoint({1, 2, 3}, {1}),
-       "\"direction\" must hold three numbers (x, y, z); it holds 1"},
-      {"zero direction", WithPoint({1, 2, 3}, {0, 0, 0, 5}), "direction has zero length"},
-      {"zero direction of the session's ray", {}, "direction has zero length"},
+      {"two numbers for the point", WithPoint({1, 2}, {0, 0, -1}), true,
+       "argument \"point\" must hold three numbers (x, y, z); it holds 2"},
+      {"no number for the point", WithPoint({}, {0, 0, -1}), true,
+       "argument \"point\" must hold three numbers (x, y, z); it holds 0"},
+      {"one number for the direction", WithPoint({1, 2, 3}, {1}), true,
+       "argument \"direction\" must hold three numbers (x, y, z); it holds 1"},
+      {"zero direction", WithPoint({1, 2, 3}, {0, 0, 0, 5}), false, "direction has zero length"},
+      {"zero direction of the session's ray", {}, false, "direction has zero length"},
   };
   for (const char* script : {"PickVizElement", "PickVizInstance"}) {
     for (const auto& row : rows) {
@@ -491,7 +493,8 @@ TEST_F(Picks, FewerThanThreeNumbersOrAZeroDirectionAreRefusedBeforeAnythingChang
       const auto command = Prepared(script, row.arguments);
       auto& pick = static_cast<PickVizElementCommandBase&>(*command);
       pick.SetPickRay(kOntoNote);
-      EXPECT_EQ(Thrown([&] { command->Run(); }), Expected(Failure::InvalidArgument, row.message));
+      const std::string message = row.named ? std::string(script) + ": " + row.message : row.message;
+      EXPECT_EQ(Thrown([&] { command->Run(); }), Expected(Failure::InvalidArgument, message));
       double point[3];
       pick.GetPickRay().GetPoint(point);
       EXPECT_EQ(point[1], 101.0);  // the pick ray is kept

@@ -18,14 +18,16 @@ set_target_properties(qex_e2e_fixture PROPERTIES
 # Unit tests of the host's own pieces, one executable like the other folders.
 qex_sources(QEX_E2E_UNIT_SOURCES ${QEX_E2E_DIR} PATTERN *Test.cpp FILES
   HostFoldersTest.cpp
+  MemberHintsTest.cpp
   TextEncodingTest.cpp
   ValueObjectsTest.cpp)
 add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
 target_link_libraries(qex_e2e_tests PRIVATE qex_test_main qex_host qex_warnings)
 qex_discover_tests(qex_e2e_tests host "")
 
-# qex_e2e(NAME [FIXTURE] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
+# qex_e2e(NAME [FIXTURE] [NO_SCRIPT] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
 #   FIXTURE   run against the fixture module instead of the command module
+#   NO_SCRIPT run qexhost with ARGS alone (as --list does)
 #   SCRIPT    the script, relative to the source folder (default: tests/e2e/cases/CASE.js,
 #             unless ARGS start with --list)
 #   CASE      the base name of the script and the expected files (default: NAME), so that one
@@ -39,7 +41,7 @@ qex_discover_tests(qex_e2e_tests host "")
 #             capability of the platform): labelled needs_structure_lifetime, which the strict
 #             preset leaves out
 function(qex_e2e name)
-  cmake_parse_arguments(E "FIXTURE;STRUCTURE_LIFETIME" "SCRIPT;CASE;STDOUT" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
+  cmake_parse_arguments(E "FIXTURE;NO_SCRIPT;STRUCTURE_LIFETIME" "SCRIPT;CASE;STDOUT" "ARGS;SCRIPT_ARGS;SECTIONS;ENV" ${ARGN})
   if(NOT E_CASE)
     set(E_CASE ${name})
   endif()
@@ -48,7 +50,7 @@ function(qex_e2e name)
     list(APPEND args --module $<TARGET_FILE:qex_e2e_fixture>)
   endif()
   list(APPEND args ${E_ARGS})
-  if(NOT "--list" IN_LIST E_ARGS)
+  if(NOT "--list" IN_LIST E_ARGS AND NOT E_NO_SCRIPT)
     if(NOT E_SCRIPT)
       set(E_SCRIPT tests/e2e/cases/${E_CASE}.js)
     endif()
@@ -126,6 +128,12 @@ if(NOT WIN32)
 endif()
 qex_e2e(value_lifetime STRUCTURE_LIFETIME)
 qex_e2e(missing_script SCRIPT tests/e2e/cases/no-such-script.js)
+# The usage on request, on stdout with status 0, by either name of the option; a command line
+# that fits no form gets it on stderr with status 2.
+qex_e2e(help NO_SCRIPT ARGS --help)
+qex_e2e(help_short NO_SCRIPT CASE help ARGS -h)
+qex_e2e(help_after_module NO_SCRIPT CASE help ARGS --module no-such-module --help)
+qex_e2e(usage_error NO_SCRIPT ARGS --json)
 qex_e2e(fixture_list FIXTURE ARGS --list)
 qex_e2e(fixture_list_json FIXTURE ARGS --list --json)
 qex_e2e(tour SCRIPT examples/tour.js)
@@ -143,6 +151,7 @@ qex_e2e(list_commands ARGS --list SECTIONS
   QEX.Policy.Export.STL.SetSaveMode
   QEX.Policy.Import.Creo.SetPaths)
 qex_e2e(pick_commands)
+qex_e2e(pick_ray_sessions)
 # The command reference in full, as docs/commands.md and docs/commands.json hold it: the
 # reference cannot drift from the tree (QEX_E2E_UPDATE=1 rewrites them).
 qex_e2e(command_reference ARGS --list STDOUT docs/commands.md)
@@ -160,6 +169,11 @@ qex_e2e(script_name_utf8_locale FIXTURE CASE script_name SCRIPT "tests/e2e/cases
 qex_e2e(script_errors FIXTURE)
 qex_e2e(syntax_error FIXTURE)
 qex_e2e(thrown_value FIXTURE)
+# The script writer's mistakes: the failing call's own line, the script's frames under an
+# uncaught error, the nearest command for a member that a module does not have.
+qex_e2e(script_mistakes)
+qex_e2e(uncaught_call)
+qex_e2e(uncaught_deep)
 # The examples of the scripting guide, each run as a case with its output checked
 # (DocExamples.cmake).
 string(REPLACE ";" "|" QEX_E2E_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}")

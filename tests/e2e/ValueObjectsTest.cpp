@@ -164,6 +164,37 @@ TEST_F(ValueHeap, APrototypeChangeDropsTheValueAsItHappens) {
   }
 }
 
+// What holds no value but stands for one: an object that lost its value with its prototype
+// (marked as it lost it, whatever prototype it gets then), or one with a value prototype of its
+// own. Objects that merely inherit from either, proxies and plain objects stand for nothing.
+TEST_F(ValueHeap, AnObjectThatWasAValueStaysOneThatHoldsNone) {
+  struct Case {
+    const char* code;
+    bool empty;
+  };
+  const Case cases[] = {
+      {"Object.setPrototypeOf(value, null); value", true},
+      {"value.__proto__ = Object.prototype; value", true},
+      {"var p = Object.getPrototypeOf(value); Reflect.setPrototypeOf(value, {}); Object.setPrototypeOf(value, p); "
+       "value",
+       true},
+      {"Duktape.fin(value)(value); value", true},
+      {"Object.create(Object.getPrototypeOf(value))", true},
+      {"Object.setPrototypeOf(value, null); Object.create(value)", false},
+      {"Object.setPrototypeOf(value, null); new Proxy(value, {})", false},
+      {"Object.create(value)", false},
+      {"({})", false},
+      {"Object.create(null)", false},
+  };
+  for (const Case& c : cases) {
+    Keep("value", 19);
+    Eval(c.code);
+    EXPECT_EQ(GetHeldValue(ctx_, -1), nullptr) << c.code;
+    EXPECT_EQ(qexhost::IsEmptyValueObject(ctx_, -1), c.empty) << c.code;
+    duk_pop(ctx_);
+  }
+}
+
 // The guarded operations answer as the engine's own: results, errors and the __proto__ getter.
 TEST_F(ValueHeap, TheGuardedOperationsAnswerAsTheEnginesOwn) {
   struct Case {

@@ -21,6 +21,14 @@ attempt("point not an array", function () { return QEXPickRay(1, [0, 0, 1], 0); 
 attempt("short direction", function () { return QEXPickRay([0, 0, 0], [0, 1], 0); });
 attempt("text in the point", function () { return QEXPickRay([0, "y", 0], [0, 0, 1], 0); });
 attempt("aperture not a number", function () { return QEXPickRay([0, 0, 0], [0, 0, 1], "wide"); });
+// Numbers that are not finite would make a ray that hits everything ahead of it.
+[["NaN aperture", function () { return QEXPickRay([0, 0, 0], [0, 0, 1], NaN); }],
+ ["infinite aperture", function () { return QEXPickRay([0, 0, 0], [0, 0, 1], -Infinity); }],
+ ["NaN in the point", function () { return QEXPickRay([0, NaN, 0], [0, 0, 1], 0); }],
+ ["infinity in the direction", function () { return QEXPickRay([0, 0, 0], [0, 0, Infinity], 0); }],
+ ["setPickRay, infinity in the point", function () { return Host.setPickRay([-Infinity, 0, 0], [0, 0, 1]); }],
+ ["setPickRay, NaN in the direction", function () { return Host.setPickRay([0, 0, 0], [0, NaN, 1]); }]
+].forEach(function (c) { attempt(c[0], c[1]); });
 
 print("== Before a document is loaded");
 attempt("element", function () { return QEX.PickVizElement(ray); });
@@ -36,6 +44,7 @@ print("extra numbers ignored: " + names(QEX.PickVizInstance([10, -50, 34, 1], [0
 print("integers for the numbers: " + names(QEX.PickVizInstance([10, -50, 34], [0, 1, 0], 1)));
 print("onto the impeller, three levels down: " + names(QEX.PickVizInstance([55, -50, 31], [0, 105, -1], 0)));
 print("onto the housing's note: " + QEX.PickVizElement([50, -11, 20], [0, 0, -1], 0));
+print("beside the thread, a negative aperture: " + names(QEX.PickVizInstance(QEXPickRay([10.3, -50, 34], [0, 1, 0], -0.5))));
 
 print("== A ray that hits nothing");
 print("element: " + QEX.PickVizElement([500, 500, 500], [0, 0, 1], 0));

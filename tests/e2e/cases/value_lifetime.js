@@ -63,3 +63,21 @@ fin(rotor);
 fin(rotor);
 attempt("an emptied value", function () { return rotor.toString(); });
 attempt("an emptied value as an instance", function () { return QEX.GetInstanceName(rotor); });
+
+// An object that was a value is never options nor a colour, whatever prototype it is given: a
+// call that takes it refuses it instead of running with defaults.
+QEX.Policy.Export.STL.SetSaveMode("BinaryLE");
+[["null", function (v) { Object.setPrototypeOf(v, null); }],
+ ["Object.prototype, with r, g and b", function (v) { v.__proto__ = Object.prototype; v.r = 1; v.g = 2; v.b = 3; }]
+].forEach(function (change) {
+  var instance = QEX.GetInstances()[0];
+  var ray = QEXPickRay([10, -50, 34], [0, 1, 0], 0.5);
+  change[1](instance);
+  change[1](ray);
+  var label = "a value whose prototype became " + change[0];
+  attempt(label + ", as the save mode", function () { return QEX.Policy.Export.STL.SetSaveMode(instance); });
+  attempt(label + ", as the reference ID", function () { return QEX.GetInstances(instance).length; });
+  attempt(label + ", before another argument", function () { return QEX.SetInstanceHidden(instance, true); });
+  attempt(label + ", as the pick ray", function () { return QEX.PickVizElement(ray); });
+});
+print("the save mode kept: " + QEX.Policy.Export.STL.GetSaveMode());

@@ -1,0 +1,3 @@
+var o = {};
+var b = 2;
+o.foo();
