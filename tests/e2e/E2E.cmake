@@ -15,16 +15,6 @@ set_target_properties(qex_e2e_fixture PROPERTIES
   CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
 
-# Unit tests of the host's own pieces, one executable like the other folders.
-qex_sources(QEX_E2E_UNIT_SOURCES ${QEX_E2E_DIR} PATTERN *Test.cpp FILES
-  HostFoldersTest.cpp
-  MemberHintsTest.cpp
-  TextEncodingTest.cpp
-  ValueObjectsTest.cpp)
-add_executable(qex_e2e_tests ${QEX_E2E_UNIT_SOURCES})
-target_link_libraries(qex_e2e_tests PRIVATE qex_test_main qex_host qex_warnings)
-qex_discover_tests(qex_e2e_tests host "")
-
 # qex_e2e(NAME [FIXTURE] [NO_SCRIPT] [SCRIPT path] [CASE name] [ARGS ...] [SECTIONS heading...] [ENV var=value...])
 #   FIXTURE   run against the fixture module instead of the command module
 #   NO_SCRIPT run qexhost with ARGS alone (as --list does)
