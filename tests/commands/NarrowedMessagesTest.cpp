@@ -30,8 +30,7 @@ TEST_F(NarrowedMessages, ACharacterBeyondTheBasicPlaneGivesTheBytesOfItsSurrogat
     std::function<void()> call;
     std::string thrown;
   } rows[] = {
-      {"LoadPS, a name without a loader",
-       [this] { Call("QEX", "LoadPS", {Text(L"a\U0001F601b")}); },
+      {"LoadPS, a name without a loader", [this] { Call("QEX", "LoadPS", {Text(L"a\U0001F601b")}); },
        Expected(Failure::Runtime,
                 "Loader for QEX and a=\x01"
                 "b not registered")},
