@@ -5,8 +5,8 @@
 ///   static void Read(Value& result);                        // without argument
 ///   static void Read(const Argument::Value& key, Value& result);  // with an argument
 ///
-/// The hook writes the result in place: it replaces it or appends to it, as its command's
-/// contract says, and writes it only once nothing can fail any more.
+/// The hook writes the result in place: it replaces it or appends to it, as its command is
+/// documented to do, and writes it only once nothing can fail any more.
 #include <type_traits>
 
 #include "framework/FamilyCommand.h"

@@ -49,7 +49,7 @@ void LoadPS::RegisterReflectionInfo() {
 }
 
 // Works with the session directly, not through the QEX content: there is none before the
-// first load. Composed messages are narrowed to the low byte of each wide unit.
+// first load. Composed messages are narrowed to the low byte of each UTF-16 unit.
 void LoadPS::RunImpl() {
   TarvCore::ASession& session = RequireCurrentSession();
   TarvCore::SessionMgr& sessions = TarvCore::SessionMgr::Instance();

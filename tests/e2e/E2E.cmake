@@ -132,6 +132,7 @@ qex_e2e(policy_options)
 qex_e2e(display_commands)
 qex_e2e(display_stale_elements STRUCTURE_LIFETIME)
 qex_e2e(save_part)
+qex_e2e(narrowed_messages)
 qex_e2e(visualization)
 qex_e2e(list_commands ARGS --list SECTIONS
   QEX.GetInstances

@@ -8,6 +8,7 @@ target_link_libraries(qex_rewrite_document PRIVATE TarvPlatform qex_warnings)
 
 set(QEX_SCHEMA_DOCUMENTS
   ${PROJECT_SOURCE_DIR}/examples/pump.qexps
+  ${PROJECT_SOURCE_DIR}/examples/conveyor.qexps
   ${PROJECT_SOURCE_DIR}/tests/e2e/cases/visualization.qexps)
 file(GLOB QEX_SCHEMA_REFUSED CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/refused/*.qexps)
 string(REPLACE ";" "|" QEX_SCHEMA_REFUSED_LIST "${QEX_SCHEMA_REFUSED}")
