@@ -347,15 +347,32 @@ TEST_F(ElementDisplay, SettingGeometryHiddenChangesTheFlagThenUpdatesVisibilityT
   EXPECT_TRUE(e.entry->IsHidden());
 }
 
+// A failure of both geometry-hidden commands: what the getter and the setter throw for the
+// holder that `arrange` makes, in a session of its own; neither reaches the session's visibility.
+struct GeometryHiddenFailure {
+  const char* what;
+  VizElementHolder (*arrange)(ElementDisplay&);
+  std::string getThrown;
+  std::string setThrown;
+};
+
+void ExpectGeometryHiddenFailures(ElementDisplay& t, const std::vector<GeometryHiddenFailure>& rows) {
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    t.Reopen();
+    const VizElementHolder holder = row.arrange(t);
+    EXPECT_EQ(Thrown([&] { t.GetGeometryHidden(holder); }), row.getThrown);
+    EXPECT_EQ(Thrown([&] { t.SetGeometryHidden(holder, true); }), row.setThrown);
+    if (t.session) {
+      EXPECT_EQ(t.session->Log().EntriesOf("Session::UpdateVisibility"), Log{});
+    }
+  }
+}
+
 TEST_F(ElementDisplay, GeometryHiddenFailuresInTheirOrder) {
   using support::QexContentKind;
   const std::string noContent = Expected(Failure::Runtime, "QEXContent not found.");
-  const struct {
-    const char* what;
-    VizElementHolder (*arrange)(ElementDisplay&);
-    std::string getThrown;
-    std::string setThrown;
-  } rows[] = {
+  const std::vector<GeometryHiddenFailure> rows = {
       {"no session",
        [](ElementDisplay& t) {
          t.session.reset();
@@ -378,28 +395,14 @@ TEST_F(ElementDisplay, GeometryHiddenFailuresInTheirOrder) {
       {"no element", [](ElementDisplay& t) { return t.Viz(nullptr); }, Expected(Failure::Plain, "No Input Element"),
        Expected(Failure::Plain, "No Input Elements")},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    Reopen();
-    const VizElementHolder holder = row.arrange(*this);
-    EXPECT_EQ(Thrown([&] { GetGeometryHidden(holder); }), row.getThrown);
-    EXPECT_EQ(Thrown([&] { SetGeometryHidden(holder, true); }), row.setThrown);
-    if (session) {
-      EXPECT_EQ(session->Log().EntriesOf("Session::UpdateVisibility"), Log{});
-    }
-  }
+  ExpectGeometryHiddenFailures(*this, rows);
 }
 
 // An element that outlives its structure (its value keeps the structure alive): the getter
 // fails on the missing structure first, the setter refuses the element.
 TEST_F(ElementDisplay, GeometryHiddenRefusesAnElementOutsideTheCurrentStructure) {
   using support::QexContentKind;
-  const struct {
-    const char* what;
-    VizElementHolder (*arrange)(ElementDisplay&);
-    std::string getThrown;
-    std::string setThrown;
-  } rows[] = {
+  const std::vector<GeometryHiddenFailure> rows = {
       {"no product structure, an element",
        [](ElementDisplay& t) {
          VizElementHolder mesh(t.e.mesh, nullptr);  // keeps its structure alive
@@ -418,16 +421,7 @@ TEST_F(ElementDisplay, GeometryHiddenRefusesAnElementOutsideTheCurrentStructure)
        Expected(Failure::Plain, "Input Element not in current document"),
        Expected(Failure::Plain, "Input Element not in current document")},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    Reopen();
-    const VizElementHolder holder = row.arrange(*this);
-    EXPECT_EQ(Thrown([&] { GetGeometryHidden(holder); }), row.getThrown);
-    EXPECT_EQ(Thrown([&] { SetGeometryHidden(holder, true); }), row.setThrown);
-    if (session) {
-      EXPECT_EQ(session->Log().EntriesOf("Session::UpdateVisibility"), Log{});
-    }
-  }
+  ExpectGeometryHiddenFailures(*this, rows);
 }
 
 TEST_F(ElementDisplay, ElementCommandsRefuseAnElementOfAReplacedStructureBeforeAnyChange) {
