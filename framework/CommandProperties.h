@@ -105,17 +105,17 @@ inline std::wstring DetailsOf(const wchar_t*, const wchar_t* details = nullptr) 
 // How each reading takes a row. A row ends in a semicolon, which closes the last declaration or
 // statement of its reading.
 #define QEX_DECLARE_ROW_ARGUMENT(TypeT, Name, member, initial, requirement, scriptName, ...) \
-  QEX_CHECK_STRONG_TYPE(TypeT, Name);                                                        \
-  QEX_PROPERTY(QexCommand, ::Tarv::Qex::HeldTypeOf<TypeT>, Name, member) = initial
+  QEX_ROW_MEMBERS(QEX_PROPERTY, TypeT, Name, member) = initial
 #define QEX_DECLARE_ROW_RESULT(TypeT, description) \
-  QEX_CHECK_STRONG_TYPE(TypeT, ReturnValue);       \
-  QEX_PROPERTY(QexCommand, ::Tarv::Qex::HeldTypeOf<TypeT>, ReturnValue, returnValue_) {}
+  QEX_ROW_MEMBERS(QEX_PROPERTY, TypeT, ReturnValue, returnValue_) {}
 #define QEX_DECLARE_EXPORTED_ROW_ARGUMENT(TypeT, Name, member, initial, requirement, scriptName, ...) \
-  QEX_CHECK_STRONG_TYPE(TypeT, Name);                                                                 \
-  QEX_EXPORTED_PROPERTY(QexCommand, ::Tarv::Qex::HeldTypeOf<TypeT>, Name, member) = initial
+  QEX_ROW_MEMBERS(QEX_EXPORTED_PROPERTY, TypeT, Name, member) = initial
 #define QEX_DECLARE_EXPORTED_ROW_RESULT(TypeT, description) \
-  QEX_CHECK_STRONG_TYPE(TypeT, ReturnValue);                \
-  QEX_EXPORTED_PROPERTY(QexCommand, ::Tarv::Qex::HeldTypeOf<TypeT>, ReturnValue, returnValue_) {}
+  QEX_ROW_MEMBERS(QEX_EXPORTED_PROPERTY, TypeT, ReturnValue, returnValue_) {}
+// The members of a row in the class, in the Form (PropertyMembers.h) that its class takes.
+#define QEX_ROW_MEMBERS(Form, TypeT, Name, member) \
+  QEX_CHECK_STRONG_TYPE(TypeT, Name);              \
+  Form(QexCommand, ::Tarv::Qex::HeldTypeOf<TypeT>, Name, member)
 #define QEX_DEFINE_ROW_ARGUMENT(TypeT, Name, member, initial, requirement, scriptName, ...)     \
   QEX_DEFINE_EXPORTED_PROPERTY(QexDefinedCommand, ::Tarv::Qex::HeldTypeOf<TypeT>, Name, member) \
   QEX_CHECK_STRONG_TYPE(TypeT, Name)

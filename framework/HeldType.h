@@ -10,7 +10,8 @@ namespace Tarv::Qex {
 namespace detail {
 
 /// Stands for the held type of a type that is no strong type, so that the declaration still
-/// compiles and the registration's check is the one error that names the property.
+/// compiles and the check of its row (QEX_CHECK_STRONG_TYPE), which names the property, is the
+/// one error.
 struct NoHeldType {
   template <class... Any>
   NoHeldType(Any&&...) {}
