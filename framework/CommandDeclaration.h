@@ -19,7 +19,8 @@
 ///                                          the members of a property list alone, for a class of
 ///                                          another anatomy
 ///   QEX_REGISTER_PROPERTIES(Properties)    registers them, in RegisterReflectionInfo()
-///   QEX_REGISTER_COMMAND_INFO(scriptName, description)  registers the script name (KeptText.h)
+///   QEX_REGISTER_COMMAND_INFO(scriptName, description)  registers the script name and the
+///                                          description (KeptText.h)
 ///   QEX_EXPORT                             what the library exports by name (Export.h)
 ///
 /// Underneath (CommandProperties.h, PropertyMembers.h, AccessorThunks.h, CommandAllocation.h)
@@ -35,8 +36,8 @@
 ///   QEX_CHECK_MEMBER_TYPE(TypeT, Name), QEX_CHECK_STRONG_TYPE(TypeT, Name)
 ///                                          the checks of a registration and of a list's row,
 ///                                          which name the property
-///   QEX_DECLARE_ROW_*, QEX_DECLARE_EXPORTED_ROW_*, QEX_DEFINE_ROW_*, QEX_REGISTER_ROW_*
-///                                          how the readings of a property list take its rows
+///   QEX_DECLARE_ROW_*, QEX_DECLARE_EXPORTED_ROW_*, QEX_DEFINE_ROW_*, QEX_REGISTER_ROW_*,
+///   QEX_ROW_MEMBERS                        how the readings of a property list take its rows
 ///   QEX_KEPT_TEXT(text)                    a registration's text as a string made once
 ///   QEX_ACCESSOR_THUNKS(Class, Name, T)    the four static thunks of a property
 ///   QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name)
