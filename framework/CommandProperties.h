@@ -31,8 +31,16 @@
 #include "framework/KeptText.h"
 #include "framework/PropertyMembers.h"
 #include "framework/PropertyRegistration.h"
+#include "framework/ScriptEngineForm.h"
 
 namespace Tarv::Qex::detail {
+
+/// Calls `registration` with the form of T (MemberForm) when TypeT is a strong type that holds
+/// T; any other pair is refused where the property is declared, and nothing more is said here.
+template <class T, class TypeT, class Registration>
+void InItsForm(Registration registration) {
+  if constexpr (kIsStrongType<TypeT> && std::is_same_v<T, HeldTypeOf<TypeT>>) registration(MemberForm<T>{});
+}
 
 /// The description of an argument row, and its detailed description: the host's empty text
 /// when the row gives none.
@@ -43,22 +51,34 @@ inline std::wstring DetailsOf(const wchar_t*, const wchar_t* details = nullptr) 
 
 }  // namespace Tarv::Qex::detail
 
-/// Registers an argument property (direction In) whose strong type is TypeT, in the form that
-/// the member's type fixes. The property reaches the member through QEX_OWN_SETTER and
-/// QEX_OWN_GETTER; the host, through the script-engine thunks. Refuses, naming the property, a
-/// member of another type than TypeT holds.
-#define QEX_REGISTER_ARGUMENT(TypeT, Name, scriptName, description, detailed, requirement)                \
-  QEX_CHECK_MEMBER_TYPE(TypeT, Name);                                                                     \
-  ::Tarv::Qex::detail::PropertyRegistrar::Argument<decltype(this->Get##Name()), TypeT>(                   \
-      *this, QEX_KEPT_TEXT(scriptName), QEX_KEPT_TEXT(description), QEX_KEPT_TEXT(detailed), requirement, \
-      QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), &Set##Name##StaticES, &Get##Name##StaticES)
+/// Registers an argument property (direction In) whose strong type is TypeT, through the
+/// registration function of the form that the member's type fixes. The property reaches the
+/// member through QEX_OWN_SETTER and QEX_OWN_GETTER; the host, through the script-engine thunks.
+/// Refuses, naming the property, a member of another type than TypeT holds.
+#define QEX_REGISTER_ARGUMENT(TypeT, Name, scriptName, description, detailed, requirement)               \
+  QEX_CHECK_MEMBER_TYPE(TypeT, Name);                                                                    \
+  QEX_REGISTER_IN_ITS_FORM(TypeT, Name, Property, QEX_KEPT_TEXT(scriptName), QEX_KEPT_TEXT(description), \
+                           QEX_KEPT_TEXT(detailed), CommandBase::In, requirement)
 
 /// Registers the result "returnValue" through the ReturnValue accessors, as above.
-#define QEX_REGISTER_RESULT(TypeT, description, detailed)                                      \
-  QEX_CHECK_MEMBER_TYPE(TypeT, ReturnValue);                                                   \
-  ::Tarv::Qex::detail::PropertyRegistrar::Result<decltype(this->GetReturnValue()), TypeT>(     \
-      *this, QEX_KEPT_TEXT(description), QEX_KEPT_TEXT(detailed), QEX_OWN_SETTER(ReturnValue), \
-      QEX_OWN_GETTER(ReturnValue), &SetReturnValueStaticES, &GetReturnValueStaticES)
+#define QEX_REGISTER_RESULT(TypeT, description, detailed) \
+  QEX_CHECK_MEMBER_TYPE(TypeT, ReturnValue);              \
+  QEX_REGISTER_IN_ITS_FORM(TypeT, ReturnValue, ReturnValue, QEX_KEPT_TEXT(description), QEX_KEPT_TEXT(detailed))
+
+/// Calls CommandBase's Register(Non)Primitive<Kind> with `...` and the four accessors. The call
+/// is made in a generic lambda of the registering member, which reaches the protected functions
+/// as that member does, and whose branch of the other form is never compiled.
+#define QEX_REGISTER_IN_ITS_FORM(TypeT, Name, Kind, ...)                                                        \
+  ::Tarv::Qex::detail::InItsForm<decltype(this->Get##Name()), TypeT>([this](auto form) {                        \
+    using QexMember = typename decltype(form)::Member;                                                          \
+    if constexpr (decltype(form)::kPrimitive) {                                                                 \
+      this->template RegisterPrimitive##Kind<QexMember, TypeT>(                                                 \
+          __VA_ARGS__, QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), &Set##Name##StaticES, &Get##Name##StaticES); \
+    } else {                                                                                                    \
+      this->template RegisterNonPrimitive##Kind<QexMember, TypeT>(                                              \
+          __VA_ARGS__, QEX_OWN_SETTER(Name), QEX_OWN_GETTER(Name), &Set##Name##StaticES, &Get##Name##StaticES); \
+    }                                                                                                           \
+  })
 
 /// The check of a registration, whose message names the property: a member of another type
 /// than its strong type holds would otherwise fail deep in the property templates without

@@ -24,4 +24,11 @@ using ESSetFunction = void (*)(std::shared_ptr<CommandBase>*, ESSetArg<T>);
 template <class T>
 using ESGetFunction = ESGetResult<T> (*)(const std::shared_ptr<CommandBase>*);
 
+/// A member type with its form, for a registration to branch on when it is compiled.
+template <class T>
+struct MemberForm {
+  using Member = T;
+  static constexpr bool kPrimitive = kIsESPrimitive<T>;
+};
+
 }  // namespace Tarv::Qex::detail
