@@ -32,7 +32,7 @@
 ///   QEX_REGISTER_ARGUMENT(TypeT, Name, scriptName, description, detailed, requirement),
 ///   QEX_REGISTER_RESULT(TypeT, description, detailed)
 ///                                          register a property in RegisterReflectionInfo, in the
-///                                          form its member's type fixes
+///                                          form its member's type fixes (QEX_REGISTER_IN_ITS_FORM)
 ///   QEX_CHECK_MEMBER_TYPE(TypeT, Name), QEX_CHECK_STRONG_TYPE(TypeT, Name)
 ///                                          the checks of a registration and of a list's row,
 ///                                          which name the property
