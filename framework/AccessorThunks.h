@@ -11,17 +11,9 @@
 
 #include "ZOLCommandsInfra/CommandBase.h"
 #include "framework/ExceptionTranslation.h"
+#include "framework/ScriptEngineForm.h"
 
 namespace Tarv::Qex::detail {
-
-/// bool, int and double cross the script-engine boundary by value; all else by reference in
-/// and as a new, caller-owned object out.
-template <class T>
-inline constexpr bool kIsESPrimitive = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, double>;
-template <class T>
-using ESSetArg = std::conditional_t<kIsESPrimitive<T>, T, const T&>;
-template <class T>
-using ESGetResult = std::conditional_t<kIsESPrimitive<T>, T, T*>;
 
 template <class Class, class T>
 T GetStatic(const CommandBase* command, T (Class::*getter)() const) {

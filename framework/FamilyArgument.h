@@ -13,7 +13,8 @@
 #include <type_traits>
 
 #include "ZOLCommandsInfra/CommandBase.h"
-#include "framework/ExportedCommand.h"
+#include "framework/CommandProperties.h"
+#include "framework/PropertyMembers.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {
@@ -68,37 +69,32 @@ class FamilyArgument<Derived, NoArgument> : public QEXCommandBase {};
 /// with the accessors Set<Name>/Get<Name>, their four thunks, and what the family templates use
 /// of it (Argument, SetArgument, RegisterArgument<Row>, which registers the row's kArgument). In
 /// namespace Tarv::Qex.
-#define QEX_FAMILY_ARGUMENT(Tag, T, TypeT, Name, member)                                                             \
-  struct Tag {                                                                                                       \
-    using Value = T;                                                                                                 \
-  };                                                                                                                 \
-  template <class Derived>                                                                                           \
-  class FamilyArgument<Derived, Tag> : public QEXCommandBase {                                                       \
-    QEX_EXPORTED_PROPERTY(FamilyArgument, T, Name, member){};                                                        \
-                                                                                                                     \
-   protected:                                                                                                        \
-    const T& Argument() const;                                                                                       \
-    void SetArgument(const T& value);                                                                                \
-    template <class Row>                                                                                             \
-    void RegisterArgument();                                                                                         \
-  };                                                                                                                 \
-  QEX_DEFINE_PROPERTY_MEMBERS(template <class Derived>, T, Name, member, FamilyArgument<Derived, Tag>)               \
-  template <class Derived>                                                                                           \
-  const T& FamilyArgument<Derived, Tag>::Argument() const {                                                          \
-    return member;                                                                                                   \
-  }                                                                                                                  \
-  template <class Derived>                                                                                           \
-  void FamilyArgument<Derived, Tag>::SetArgument(const T& value) {                                                   \
-    member = value;                                                                                                  \
-  }                                                                                                                  \
-  template <class Derived>                                                                                           \
-  template <class Row>                                                                                               \
-  void FamilyArgument<Derived, Tag>::RegisterArgument() {                                                            \
-    if constexpr (::Tarv::Qex::detail::kIsESPrimitive<T>) {                                                          \
-      QEX_REGISTER_ARGUMENT(Primitive, TypeT, Name, Row::kArgument.scriptName, Row::kArgument.description,           \
-                            ::Tarv::Qex::detail::DetailedDescriptionOf(Row::kArgument), Row::kArgument.requirement); \
-    } else {                                                                                                         \
-      QEX_REGISTER_ARGUMENT(NonPrimitive, TypeT, Name, Row::kArgument.scriptName, Row::kArgument.description,        \
-                            ::Tarv::Qex::detail::DetailedDescriptionOf(Row::kArgument), Row::kArgument.requirement); \
-    }                                                                                                                \
+#define QEX_FAMILY_ARGUMENT(Tag, T, TypeT, Name, member)                                                           \
+  struct Tag {                                                                                                     \
+    using Value = T;                                                                                               \
+  };                                                                                                               \
+  template <class Derived>                                                                                         \
+  class FamilyArgument<Derived, Tag> : public QEXCommandBase {                                                     \
+    QEX_EXPORTED_PROPERTY(FamilyArgument, T, Name, member){};                                                      \
+                                                                                                                   \
+   protected:                                                                                                      \
+    const T& Argument() const;                                                                                     \
+    void SetArgument(const T& value);                                                                              \
+    template <class Row>                                                                                           \
+    void RegisterArgument();                                                                                       \
+  };                                                                                                               \
+  QEX_DEFINE_PROPERTY_MEMBERS(template <class Derived>, T, Name, member, FamilyArgument<Derived, Tag>)             \
+  template <class Derived>                                                                                         \
+  const T& FamilyArgument<Derived, Tag>::Argument() const {                                                        \
+    return member;                                                                                                 \
+  }                                                                                                                \
+  template <class Derived>                                                                                         \
+  void FamilyArgument<Derived, Tag>::SetArgument(const T& value) {                                                 \
+    member = value;                                                                                                \
+  }                                                                                                                \
+  template <class Derived>                                                                                         \
+  template <class Row>                                                                                             \
+  void FamilyArgument<Derived, Tag>::RegisterArgument() {                                                          \
+    QEX_REGISTER_ARGUMENT(TypeT, Name, Row::kArgument.scriptName, Row::kArgument.description,                      \
+                          ::Tarv::Qex::detail::DetailedDescriptionOf(Row::kArgument), Row::kArgument.requirement); \
   }

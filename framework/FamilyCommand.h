@@ -87,13 +87,7 @@ void FamilyCommand<Derived, Row>::RegisterReflectionInfo() {
   if constexpr (kHasArgument) {
     this->template RegisterArgument<Row>();
   }
-  if constexpr (detail::kIsESPrimitive<typename Row::Value>) {
-    QEX_REGISTER_RESULT(Primitive, typename Row::ValueType, Row::kTexts.resultDescription,
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION);
-  } else {
-    QEX_REGISTER_RESULT(NonPrimitive, typename Row::ValueType, Row::kTexts.resultDescription,
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION);
-  }
+  QEX_REGISTER_RESULT(typename Row::ValueType, Row::kTexts.resultDescription, CommandBase::EMPTY_DETAILED_DESCRIPTION);
   if constexpr (kHasArgument) {
     if (Row::kArgument.positional) {
       RegisterArgumentList(*this, {Row::kArgument.scriptName});

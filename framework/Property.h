@@ -12,6 +12,7 @@
 #include "ZOLCommandsInfra/PropertyBase.h"
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "ZOLCommandsInfra/WeakValue.h"
+#include "framework/ScriptEngineForm.h"
 #include "framework/StrongTypeOptionsProperty.h"
 
 namespace Tarv::Qex::detail {
@@ -28,34 +29,30 @@ struct TakesMovedValues<TypeT, std::void_t<typename TypeT::TakesMovedValues>> : 
 template <class T, class TypeT>
 class PropertyImpl : public PropertyImplBase {
  public:
+  /// Whether the script engine passes T by value (ScriptEngineForm.h): fixed by T, so that the
+  /// property holds the accessor pair of that form and no other.
+  static constexpr bool kIsESPrimitive = Tarv::Qex::detail::kIsESPrimitive<T>;
+
   using SetFunction = void (*)(CommandBase*, const T&);
   using GetFunction = T (*)(const CommandBase*);
   using PrimitiveSetESFunction = void (*)(std::shared_ptr<CommandBase>*, T);
   using PrimitiveGetESFunction = T (*)(const std::shared_ptr<CommandBase>*);
   using NonPrimitiveSetESFunction = void (*)(std::shared_ptr<CommandBase>*, const T&);
   using NonPrimitiveGetESFunction = T* (*)(const std::shared_ptr<CommandBase>*);
+  /// The script-engine pair of T's form: by value for a primitive T; in by constant reference
+  /// and out as a new object the caller owns for any other.
+  using SetESFunction = std::conditional_t<kIsESPrimitive, PrimitiveSetESFunction, NonPrimitiveSetESFunction>;
+  using GetESFunction = std::conditional_t<kIsESPrimitive, PrimitiveGetESFunction, NonPrimitiveGetESFunction>;
 
-  /// The primitive form: the script engine passes the value by value.
   PropertyImpl(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
                PropertyBase::InOutType direction, PropertyBase::ArgRequirement requirement, CommandBase* command,
-               SetFunction set, GetFunction get, PrimitiveSetESFunction setES, PrimitiveGetESFunction getES)
+               SetFunction set, GetFunction get, SetESFunction setES, GetESFunction getES)
       : PropertyImplBase(name, description, detailedDescription, direction, requirement),
         command_(command),
         setFunction_(set),
-        getFunction_(get) {
-    BindES(setES, getES);
-  }
-
-  /// The non-primitive form: in by constant reference, out as a new object the caller owns.
-  PropertyImpl(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
-               PropertyBase::InOutType direction, PropertyBase::ArgRequirement requirement, CommandBase* command,
-               SetFunction set, GetFunction get, NonPrimitiveSetESFunction setES, NonPrimitiveGetESFunction getES)
-      : PropertyImplBase(name, description, detailedDescription, direction, requirement),
-        command_(command),
-        setFunction_(set),
-        getFunction_(get) {
-    BindES(setES, getES);
-  }
+        getFunction_(get),
+        setESFunction_(setES),
+        getESFunction_(getES) {}
 
   ~PropertyImpl() override = default;
 
@@ -88,9 +85,10 @@ class PropertyImpl : public PropertyImplBase {
 
   const ZOLCommandsNamespace::StrongTypeBase& GetStrongType() const override { return TypeT::GetInstance(); }
 
-  ZOLGenericFunction GetESGetFunction() const override { return getESFunction_; }
-  ZOLGenericFunction GetESSetFunction() const override { return setESFunction_; }
-  bool IsESPrimitive() const override { return isESPrimitive_; }
+  // Untyped for the host, which reads IsESPrimitive to know the signature.
+  ZOLGenericFunction GetESGetFunction() const override { return reinterpret_cast<ZOLGenericFunction>(getESFunction_); }
+  ZOLGenericFunction GetESSetFunction() const override { return reinterpret_cast<ZOLGenericFunction>(setESFunction_); }
+  bool IsESPrimitive() const override { return kIsESPrimitive; }
 
   ZOLCommandsNamespace::StrongTypePropertyBase CreateStrongTypeProperty() const override {
     auto* impl = new ZOLCommandsNamespace::StrongTypeOptionsPropertyImpl<T>(GetName(), GetDescription());
@@ -99,24 +97,11 @@ class PropertyImpl : public PropertyImplBase {
   }
 
  private:
-  void BindES(PrimitiveSetESFunction setES, PrimitiveGetESFunction getES) {
-    setESFunction_ = reinterpret_cast<ZOLGenericFunction>(setES);
-    getESFunction_ = reinterpret_cast<ZOLGenericFunction>(getES);
-    isESPrimitive_ = true;
-  }
-  void BindES(NonPrimitiveSetESFunction setES, NonPrimitiveGetESFunction getES) {
-    setESFunction_ = reinterpret_cast<ZOLGenericFunction>(setES);
-    getESFunction_ = reinterpret_cast<ZOLGenericFunction>(getES);
-    isESPrimitive_ = false;
-  }
-
   CommandBase* command_;  // not owned: the command owns the property
   SetFunction setFunction_;
   GetFunction getFunction_;
-  // The script-engine pair, kept untyped: the host reads them knowing the form.
-  ZOLGenericFunction setESFunction_ = nullptr;
-  ZOLGenericFunction getESFunction_ = nullptr;
-  bool isESPrimitive_ = false;
+  SetESFunction setESFunction_;
+  GetESFunction getESFunction_;
 };
 
 template <class T, class TypeT>
@@ -128,10 +113,10 @@ class Property : public PropertyBase {
   Property(const Property& other) = default;
   Property(Property&& other) noexcept = default;
 
-  template <class SetES, class GetES>
   Property(const std::string& name, const std::wstring& description, const std::wstring& detailedDescription,
            PropertyBase::InOutType direction, PropertyBase::ArgRequirement requirement, CommandBase* command,
-           typename Impl::SetFunction set, typename Impl::GetFunction get, SetES setES, GetES getES)
+           typename Impl::SetFunction set, typename Impl::GetFunction get, typename Impl::SetESFunction setES,
+           typename Impl::GetESFunction getES)
       : PropertyBase(new Impl(name, description, detailedDescription, direction, requirement, command, set, get, setES,
                               getES)) {}
 

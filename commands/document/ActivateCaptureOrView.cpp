@@ -36,20 +36,11 @@ bool Activate(TarvCore::ASession& session, VizBridgeZolQex::VizProductStructure&
 
 }  // namespace
 
-QEX_DEFINE_EXPORTED_COMMAND(ActivateCaptureOrView)
-QEX_DEFINE_EXPORTED_PROPERTY(ActivateCaptureOrView, VizElementHolder, CaptureOrView, captureOrView_)
-QEX_DEFINE_EXPORTED_PROPERTY(ActivateCaptureOrView, bool, On, on_)
-QEX_DEFINE_EXPORTED_PROPERTY(ActivateCaptureOrView, std::wstring, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(ActivateCaptureOrView, QEX_ACTIVATE_CAPTURE_OR_VIEW_PROPERTIES)
 
 void ActivateCaptureOrView::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("ActivateCaptureOrView", L"Activates/Deactivates Capture or View Annotations.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, CaptureOrView, "captureOrview",
-                        L"The capture or annotation view.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
-                        CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, On, "on", L"activate or inactivate",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"active status.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_ACTIVATE_CAPTURE_OR_VIEW_PROPERTIES);
   RegisterArgumentList(*this, {"captureOrview", "on"});
 }
 

@@ -16,17 +16,14 @@ void InsertKeys(const Map& map, std::set<int>& keys) {
 
 }  // namespace
 
-QEX_DEFINE_EXPORTED_COMMAND(GetImportedReferences)
-QEX_DEFINE_EXPORTED_PROPERTY(GetImportedReferences, std::vector<int>, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(GetImportedReferences, QEX_GET_IMPORTED_REFERENCES_PROPERTIES)
 
 void GetImportedReferences::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO(
       "GetImportedReferences",
       L"Returns a list of the Reference IDs which have been imported (BREP or Visu) in the Product "
       L"Structure.");
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfIntType,
-                      L"A list containing the reference IDs in the product structure.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_GET_IMPORTED_REFERENCES_PROPERTIES);
   RegisterArgumentList(*this, {});
 }
 

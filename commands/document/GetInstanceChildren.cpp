@@ -13,18 +13,11 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(GetInstanceChildren)
-QEX_DEFINE_EXPORTED_PROPERTY(GetInstanceChildren, VizInstanceHolder, Instance, instance_)
-QEX_DEFINE_EXPORTED_PROPERTY(GetInstanceChildren, std::vector<VizInstanceHolder>, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(GetInstanceChildren, QEX_GET_INSTANCE_CHILDREN_PROPERTIES)
 
 void GetInstanceChildren::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("GetInstanceChildren", L"Returns the input Instance's children.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance",
-                        L"The instance of the Product Structure. If not passed then it returns the children at root "
-                        L"level.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Optional);
-  QEX_REGISTER_RESULT(NonPrimitive, VectorOfVizInstanceType, L"A list of Instances.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_GET_INSTANCE_CHILDREN_PROPERTIES);
   RegisterArgumentList(*this, {"instance"});
 }
 

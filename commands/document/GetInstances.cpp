@@ -27,18 +27,11 @@ int InstanceReferenceId(const VizBridgeZolQex::VizPSEntry& entry) {
 
 }  // namespace
 
-QEX_DEFINE_EXPORTED_COMMAND(GetInstances)
-QEX_DEFINE_EXPORTED_PROPERTY(GetInstances, int, ReferenceId, refid_)
-QEX_DEFINE_EXPORTED_PROPERTY(GetInstances, std::vector<VizInstanceHolder>, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(GetInstances, QEX_GET_INSTANCES_PROPERTIES)
 
 void GetInstances::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("GetInstances", L"Returns a list of Instances associated with the input Reference.");
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
-                        L"The Reference ID in the Product Structure; if not specified, returns Instances of all "
-                        L"References.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Optional);
-  QEX_REGISTER_RESULT(NonPrimitive, VectorOfVizInstanceType, L"A list of Instances.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_GET_INSTANCES_PROPERTIES);
   RegisterArgumentList(*this, {"refid"});
 }
 

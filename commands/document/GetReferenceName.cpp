@@ -10,11 +10,7 @@ namespace Tarv::Qex {
 
 void GetReferenceName::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("GetReferenceName", L"Returns the Reference name.");
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
-                        L"The \"id\" of the Reference whose name is being requested.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"The Reference name.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_GET_REFERENCE_NAME_PROPERTIES);
   RegisterArgumentList(*this, {"refid"});
 }
 

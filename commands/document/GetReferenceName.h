@@ -1,16 +1,18 @@
 #pragma once
 /// "GetReferenceName": the reference name of the first entry whose ID equals a given number.
-#include <string>
-
+#include "ZOLCommandsInfra/StandardTypes.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {
 
+#define QEX_GET_REFERENCE_NAME_PROPERTIES(ARGUMENT, RESULT)                          \
+  ARGUMENT(ZOLCommandsNamespace::IntType, ReferenceId, refid_, 0, Required, "refid", \
+           L"The \"id\" of the Reference whose name is being requested.");           \
+  RESULT(ZOLCommandsNamespace::WStringType, L"The Reference name.");
+
 class GetReferenceName : public QEXCommandBase {
-  QEX_COMMAND(GetReferenceName)
-  QEX_PROPERTY(GetReferenceName, int, ReferenceId, refid_) = 0;
-  QEX_PROPERTY(GetReferenceName, std::wstring, ReturnValue, returnValue_);
+  QEX_COMMAND(GetReferenceName, QEX_GET_REFERENCE_NAME_PROPERTIES)
 };
 
 }  // namespace Tarv::Qex

@@ -9,14 +9,11 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(GetReferences)
-QEX_DEFINE_EXPORTED_PROPERTY(GetReferences, std::vector<int>, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(GetReferences, QEX_GET_REFERENCES_PROPERTIES)
 
 void GetReferences::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("GetReferences", L"Returns a list of Reference IDs in the Product Structure.");
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfIntType,
-                      L"A list containing the Reference IDs in the Product Structure.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_GET_REFERENCES_PROPERTIES);
   RegisterArgumentList(*this, {});
 }
 

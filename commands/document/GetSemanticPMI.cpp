@@ -14,17 +14,12 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(GetSemanticPMI)
-QEX_DEFINE_EXPORTED_PROPERTY(GetSemanticPMI, VizElementHolder, VizElem, vizelem_)
-QEX_DEFINE_EXPORTED_PROPERTY(GetSemanticPMI, std::vector<std::wstring>, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(GetSemanticPMI, QEX_GET_SEMANTIC_PMI_PROPERTIES)
 
 void GetSemanticPMI::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("GetSemanticPMI",
                             L"Returns a list of the semantic PMI associated with the input VizElement.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, VizElem, "vizelem", L"The Viz Element whose PMI to get.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfWStringType,
-                      L"A list of strings containing the semantic PMI data.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_GET_SEMANTIC_PMI_PROPERTIES);
   RegisterArgumentList(*this, {"vizelem"});
 }
 

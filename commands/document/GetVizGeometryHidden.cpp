@@ -8,18 +8,12 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(GetVizGeometryHidden)
-QEX_DEFINE_EXPORTED_PROPERTY(GetVizGeometryHidden, VizElementHolder, Element, element_)
-QEX_DEFINE_EXPORTED_PROPERTY(GetVizGeometryHidden, bool, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(GetVizGeometryHidden, QEX_GET_VIZ_GEOMETRY_HIDDEN_PROPERTIES)
 
 void GetVizGeometryHidden::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("GetVizGeometryHidden",
                             L"Returns if graphical data element (Mesh, Wire, PointSet) is hidden.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, Element, "element",
-                        L"The graphical data element whose hidden state is being queried.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"True if the graphical data element is hidden.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_GET_VIZ_GEOMETRY_HIDDEN_PROPERTIES);
   RegisterArgumentList(*this, {"element"});
 }
 

@@ -11,19 +11,11 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(HideAnnotationView)
-QEX_DEFINE_EXPORTED_PROPERTY(HideAnnotationView, VizElementHolder, View, view_)
-QEX_DEFINE_EXPORTED_PROPERTY(HideAnnotationView, bool, Hide, hide_)
-QEX_DEFINE_EXPORTED_PROPERTY(HideAnnotationView, bool, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(HideAnnotationView, QEX_HIDE_ANNOTATION_VIEW_PROPERTIES)
 
 void HideAnnotationView::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("HideAnnotationView", L"Hides/Unhides the annotation views.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, View, "view", L"The annotation view.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, Hide, "hide", L"Hide or Unhide",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Success or failure.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_HIDE_ANNOTATION_VIEW_PROPERTIES);
   RegisterArgumentList(*this, {"view", "hide"});
 }
 

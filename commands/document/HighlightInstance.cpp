@@ -13,16 +13,11 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(HighlightInstance)
-QEX_DEFINE_EXPORTED_PROPERTY(HighlightInstance, VizInstanceHolder, Instance, instance_)
-QEX_DEFINE_EXPORTED_PROPERTY(HighlightInstance, bool, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(HighlightInstance, QEX_HIGHLIGHT_INSTANCE_PROPERTIES)
 
 void HighlightInstance::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("HighlightInstance", L"Highlights Instance.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance", L"The Instance to highlight.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"True if Instance was highlighted in 3D View.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_HIGHLIGHT_INSTANCE_PROPERTIES);
   RegisterArgumentList(*this, {"instance"});
 }
 

@@ -15,17 +15,11 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(HighlightPMI)
-QEX_DEFINE_EXPORTED_PROPERTY(HighlightPMI, std::wstring, MechID, mechID_)
-QEX_DEFINE_EXPORTED_PROPERTY(HighlightPMI, std::vector<std::wstring>, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(HighlightPMI, QEX_HIGHLIGHT_PMI_PROPERTIES)
 
 void HighlightPMI::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("HighlightPMI", L"Highlights PMI associated with Mechanical IDs.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, ZOLCommandsNamespace::WStringType, MechID, "mechID",
-                        L"The mechanical ID of the PMI to highlight.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
-                        CommandBase::Required);
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfWStringType,
-                      L"Tooltip information of highlighted PMI.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_HIGHLIGHT_PMI_PROPERTIES);
   RegisterArgumentList(*this, {"mechID"});
 }
 

@@ -33,18 +33,12 @@ void ResetCamera(TarvCore::ASession& session) {
 
 }  // namespace
 
-QEX_DEFINE_EXPORTED_COMMAND(LoadPS)
-QEX_DEFINE_EXPORTED_PROPERTY(LoadPS, std::wstring, FileName, fileName_)
-QEX_DEFINE_EXPORTED_PROPERTY(LoadPS, bool, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(LoadPS, QEX_LOAD_PS_PROPERTIES)
 
 void LoadPS::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("LoadPS",
                             L"Loads Product Structure Information from file. Will not import any part reference data.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, ZOLCommandsNamespace::WStringType, FileName, "filename",
-                        L"The name of the file to load.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
-                        CommandBase::Required);
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"A string indicating success or failure.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_LOAD_PS_PROPERTIES);
   RegisterArgumentList(*this, {"filename"});
 }
 

@@ -9,13 +9,12 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(PickVizElement)
-QEX_DEFINE_EXPORTED_PROPERTY(PickVizElement, VizElementHolder, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(PickVizElement, QEX_PICK_VIZ_ELEMENT_PROPERTIES)
 
 void PickVizElement::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("PickVizElement",
                             L"Returns a pick result containing the first QEX visu element hit by the ray.");
-  QEX_REGISTER_RESULT(NonPrimitive, VizElementType, L"The pick result.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_PICK_VIZ_ELEMENT_PROPERTIES);
 }
 
 std::wstring PickVizElement::GetPickedObjectType() const { return L"VizElement"; }

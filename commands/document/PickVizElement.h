@@ -7,12 +7,14 @@
 #include "framework/Export.h"
 #include "framework/ExportedCommand.h"
 #include "types/VizElementHolder.h"
+#include "types/VizElementType.h"
 
 namespace Tarv::Qex {
 
+#define QEX_PICK_VIZ_ELEMENT_PROPERTIES(ARGUMENT, RESULT) RESULT(VizElementType, L"The pick result.");
+
 class QEX_EXPORT PickVizElement : public PickVizElementCommandBase {
-  QEX_EXPORTED_COMMAND_RUN_BY_BASE(PickVizElement)
-  QEX_EXPORTED_PROPERTY(PickVizElement, VizElementHolder, ReturnValue, returnValue_);
+  QEX_EXPORTED_COMMAND_RUN_BY_BASE(PickVizElement, QEX_PICK_VIZ_ELEMENT_PROPERTIES)
 
  private:
   std::wstring GetPickedObjectType() const override;

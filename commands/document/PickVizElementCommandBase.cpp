@@ -33,10 +33,7 @@ void RequireThreeNumbers(const CommandBase& command, const std::vector<double>& 
 
 }  // namespace
 
-QEX_DEFINE_EXPORTED_PROPERTY(PickVizElementCommandBase, QEXPickRay, PickRay, pickRay_)
-QEX_DEFINE_EXPORTED_PROPERTY(PickVizElementCommandBase, std::vector<double>, Point, point_)
-QEX_DEFINE_EXPORTED_PROPERTY(PickVizElementCommandBase, std::vector<double>, Direction, direction_)
-QEX_DEFINE_EXPORTED_PROPERTY(PickVizElementCommandBase, double, Aperture, aperture_)
+QEX_DEFINE_EXPORTED_PROPERTIES(PickVizElementCommandBase, QEX_PICK_VIZ_ELEMENT_COMMAND_BASE_PROPERTIES)
 
 PickVizElementCommandBase::PickVizElementCommandBase() { RegisterReflectionInfo(); }
 PickVizElementCommandBase::PickVizElementCommandBase(const PickVizElementCommandBase& other) = default;
@@ -44,14 +41,7 @@ PickVizElementCommandBase& PickVizElementCommandBase::operator=(const PickVizEle
 PickVizElementCommandBase::~PickVizElementCommandBase() = default;
 
 void PickVizElementCommandBase::RegisterReflectionInfo() {
-  QEX_REGISTER_ARGUMENT(NonPrimitive, QEXPickRayType, PickRay, "pickRay", L"The pick ray.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(NonPrimitive, ZOLCommandsNamespace::VectorOfDoubleType, Point, "point",
-                        L"The pick ray start point.", CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(NonPrimitive, ZOLCommandsNamespace::VectorOfDoubleType, Direction, "direction",
-                        L"The pick ray direction.", CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::DoubleType, Aperture, "aperture", L"The pick ray aperture.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
+  QEX_REGISTER_PROPERTIES(QEX_PICK_VIZ_ELEMENT_COMMAND_BASE_PROPERTIES);
   RegisterArgumentList(*this, {"pickRay"});
   RegisterArgumentList(*this, {"point", "direction", "aperture"}, &SetPointDirectionApertureToPickRayOverload);
   RegisterArgumentList(*this, {}, &SetNoArgsToPickRayOverload);

@@ -4,12 +4,14 @@
 /// interactive ray is taken), the run that shoots the ray, warns when nothing was hit and hands
 /// the hit to the session's selection. The subclasses turn the hit into their result.
 #include <string>
-#include <vector>
 
+#include "ZOLCommands/VectorTypes.h"
+#include "ZOLCommandsInfra/StandardTypes.h"
 #include "framework/Export.h"
 #include "framework/ExportedCommand.h"
 #include "framework/QEXCommandBase.h"
 #include "types/QEXPickRay.h"
+#include "types/QEXPickRayType.h"
 
 namespace ZOLVizCore {
 class VizElement;
@@ -20,11 +22,16 @@ class VizPSEntry;
 
 namespace Tarv::Qex {
 
+#define QEX_PICK_VIZ_ELEMENT_COMMAND_BASE_PROPERTIES(ARGUMENT, RESULT)                                 \
+  ARGUMENT(QEXPickRayType, PickRay, pickRay_, {}, Required, "pickRay", L"The pick ray.");              \
+  ARGUMENT(ZOLCommandsNamespace::VectorOfDoubleType, Point, point_, {}, Required, "point",             \
+           L"The pick ray start point.");                                                              \
+  ARGUMENT(ZOLCommandsNamespace::VectorOfDoubleType, Direction, direction_, {}, Required, "direction", \
+           L"The pick ray direction.");                                                                \
+  ARGUMENT(ZOLCommandsNamespace::DoubleType, Aperture, aperture_, 0.0, Required, "aperture", L"The pick ray aperture.");
+
 class QEX_EXPORT PickVizElementCommandBase : public QEXCommandBase {
-  QEX_EXPORTED_PROPERTY(PickVizElementCommandBase, QEXPickRay, PickRay, pickRay_);
-  QEX_EXPORTED_PROPERTY(PickVizElementCommandBase, std::vector<double>, Point, point_);
-  QEX_EXPORTED_PROPERTY(PickVizElementCommandBase, std::vector<double>, Direction, direction_);
-  QEX_EXPORTED_PROPERTY(PickVizElementCommandBase, double, Aperture, aperture_) = 0.0;
+  QEX_EXPORTED_PROPERTIES(PickVizElementCommandBase, QEX_PICK_VIZ_ELEMENT_COMMAND_BASE_PROPERTIES)
 
  public:
   /// The argument conversion chosen for a call: one of the two conversions below.

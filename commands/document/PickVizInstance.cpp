@@ -7,13 +7,12 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(PickVizInstance)
-QEX_DEFINE_EXPORTED_PROPERTY(PickVizInstance, VizInstanceHolder, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(PickVizInstance, QEX_PICK_VIZ_INSTANCE_PROPERTIES)
 
 void PickVizInstance::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("PickVizInstance",
                             L"Returns a pick result containing the first Product Structure Instance hit by the ray.");
-  QEX_REGISTER_RESULT(NonPrimitive, VizInstanceType, L"The pick Instance.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_PICK_VIZ_INSTANCE_PROPERTIES);
 }
 
 std::wstring PickVizInstance::GetPickedObjectType() const { return L"VizInstance"; }

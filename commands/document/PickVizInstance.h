@@ -8,12 +8,14 @@
 #include "framework/Export.h"
 #include "framework/ExportedCommand.h"
 #include "types/VizInstanceHolder.h"
+#include "types/VizInstanceType.h"
 
 namespace Tarv::Qex {
 
+#define QEX_PICK_VIZ_INSTANCE_PROPERTIES(ARGUMENT, RESULT) RESULT(VizInstanceType, L"The pick Instance.");
+
 class QEX_EXPORT PickVizInstance : public PickVizElementCommandBase {
-  QEX_EXPORTED_COMMAND_RUN_BY_BASE(PickVizInstance)
-  QEX_EXPORTED_PROPERTY(PickVizInstance, VizInstanceHolder, ReturnValue, returnValue_);
+  QEX_EXPORTED_COMMAND_RUN_BY_BASE(PickVizInstance, QEX_PICK_VIZ_INSTANCE_PROPERTIES)
 
  public:
   /// Searches `target` from `node` depth-first in pre-order, below parts too, the first match

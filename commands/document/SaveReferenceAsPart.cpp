@@ -32,20 +32,11 @@ std::wstring PartPath(const std::wstring& fileName) {
 
 }  // namespace
 
-QEX_DEFINE_EXPORTED_COMMAND(SaveReferenceAsPart)
-QEX_DEFINE_EXPORTED_PROPERTY(SaveReferenceAsPart, int, ReferenceId, refid_)
-QEX_DEFINE_EXPORTED_PROPERTY(SaveReferenceAsPart, std::wstring, FileName, fileName_)
-QEX_DEFINE_EXPORTED_PROPERTY(SaveReferenceAsPart, std::wstring, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(SaveReferenceAsPart, QEX_SAVE_REFERENCE_AS_PART_PROPERTIES)
 
 void SaveReferenceAsPart::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("SaveReferenceAsPart", L"Saves the reference as a part.");
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
-                        L"The Reference ID of the Part instance to be saved as part",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(NonPrimitive, ZOLCommandsNamespace::WStringType, FileName, "filename",
-                        L"The filename to save to", CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"A success message.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_SAVE_REFERENCE_AS_PART_PROPERTIES);
   RegisterArgumentList(*this, {"refid", "filename"});
 }
 

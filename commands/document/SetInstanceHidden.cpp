@@ -35,20 +35,11 @@ void EditVisibility(TarvCore::Scene& scene, const ZOLVizCore::RenderId& renderId
 
 }  // namespace
 
-QEX_DEFINE_EXPORTED_COMMAND(SetInstanceHidden)
-QEX_DEFINE_EXPORTED_PROPERTY(SetInstanceHidden, VizInstanceHolder, Instance, instance_)
-QEX_DEFINE_EXPORTED_PROPERTY(SetInstanceHidden, bool, On, on_)
-QEX_DEFINE_EXPORTED_PROPERTY(SetInstanceHidden, bool, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(SetInstanceHidden, QEX_SET_INSTANCE_HIDDEN_PROPERTIES)
 
 void SetInstanceHidden::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("SetInstanceHidden", L"Sets the IsHidden flag on instance.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance",
-                        L"The Instance whose hidden state is getting set.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
-                        CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, On, "on", L"activate or inactivate",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"If the Instance hidden has been set.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_SET_INSTANCE_HIDDEN_PROPERTIES);
   RegisterArgumentList(*this, {"instance", "on"});
 }
 

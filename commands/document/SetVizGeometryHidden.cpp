@@ -11,20 +11,12 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(SetVizGeometryHidden)
-QEX_DEFINE_EXPORTED_PROPERTY(SetVizGeometryHidden, VizElementHolder, Element, element_)
-QEX_DEFINE_EXPORTED_PROPERTY(SetVizGeometryHidden, bool, On, on_)
-QEX_DEFINE_EXPORTED_PROPERTY(SetVizGeometryHidden, bool, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(SetVizGeometryHidden, QEX_SET_VIZ_GEOMETRY_HIDDEN_PROPERTIES)
 
 void SetVizGeometryHidden::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("SetVizGeometryHidden",
                             L"Sets the hidden attribute in the graphical data element (Mesh, Wire, PointSet).");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, VizElementType, Element, "element",
-                        L"The graphical data element (Mesh, Wire, PointSet) whose hidden state is getting set.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, On, "on", L"activate or inactivate",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"success.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_SET_VIZ_GEOMETRY_HIDDEN_PROPERTIES);
   RegisterArgumentList(*this, {"element", "on"});
 }
 

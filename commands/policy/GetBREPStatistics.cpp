@@ -14,14 +14,7 @@ void GetBREPStatistics::RegisterReflectionInfo() {
       "GetBREPStatistics",
       L"Returns BREP Data information such as the number of bodies, faces, edges, and vertices that "
       L"was imported in the Product Structure.");
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, ReferenceId, "refid",
-                        L"The Reference ID; if not specified, returns information for all References in the Product "
-                        L"Structure.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Optional);
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::VectorOfIntType,
-                      L"A list containing the number of bodies, faces, edges, and vertices of the specified Reference "
-                      L"or Product Structure.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_GET_BREP_STATISTICS_PROPERTIES);
   RegisterArgumentList(*this, {"refid"});
 }
 

@@ -7,14 +7,12 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(GetModeler)
-QEX_DEFINE_EXPORTED_PROPERTY(GetModeler, std::wstring, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(GetModeler, QEX_GET_MODELER_PROPERTIES)
 
 void GetModeler::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("GetModeler",
                             L"Returns the 3D Solid Modeler used for BREP and semantic PMI (e.g. ORLO, DWK).");
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"3D Solid Modeler Name.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_GET_MODELER_PROPERTIES);
   RegisterArgumentList(*this, {});
 }
 

@@ -4,7 +4,7 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_PROPERTY(IsBREPLoaded, bool, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_PROPERTIES(IsBREPLoaded, QEX_IS_BREP_LOADED_PROPERTIES)
 
 CommandBase* IsBREPLoaded::CreateCommandObject() { return new IsBREPLoaded(); }
 
@@ -20,8 +20,7 @@ std::uint64_t IsBREPLoaded::SizeOfImpl() const { return sizeof(IsBREPLoaded); }
 
 void IsBREPLoaded::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("IsBREPLoaded", L"Determines whether BREP has been imported in the Product Structure.");
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"True or false.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_IS_BREP_LOADED_PROPERTIES);
   RegisterArgumentList(*this, {});
 }
 

@@ -11,6 +11,8 @@
 
 namespace Tarv::Qex {
 
+#define QEX_IS_BREP_LOADED_PROPERTIES(ARGUMENT, RESULT) RESULT(ZOLCommandsNamespace::BoolType, L"True or false.");
+
 class QEX_EXPORT IsBREPLoaded : public QEXCommandBase {
  public:
   static CommandBase* CreateCommandObject();
@@ -21,7 +23,7 @@ class QEX_EXPORT IsBREPLoaded : public QEXCommandBase {
   ~IsBREPLoaded() override;
   std::uint64_t SizeOfImpl() const override;
 
-  QEX_EXPORTED_PROPERTY(IsBREPLoaded, bool, ReturnValue, returnValue_) = false;
+  QEX_EXPORTED_PROPERTIES(IsBREPLoaded, QEX_IS_BREP_LOADED_PROPERTIES)
 
  private:
   void RegisterReflectionInfo();

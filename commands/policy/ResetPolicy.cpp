@@ -6,7 +6,7 @@ namespace Tarv::Qex {
 
 void ResetPolicy::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("ResetPolicy", L"Resets all 3D Qexlink policy options.");
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Success.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_RESET_POLICY_PROPERTIES);
   RegisterArgumentList(*this, {});
 }
 

@@ -6,9 +6,10 @@
 
 namespace Tarv::Qex {
 
+#define QEX_RESET_POLICY_PROPERTIES(ARGUMENT, RESULT) RESULT(ZOLCommandsNamespace::BoolType, L"Success.");
+
 class ResetPolicy : public QEXCommandBase {
-  QEX_COMMAND(ResetPolicy)
-  QEX_PROPERTY(ResetPolicy, bool, ReturnValue, returnValue_) = false;
+  QEX_COMMAND(ResetPolicy, QEX_RESET_POLICY_PROPERTIES)
 };
 
 }  // namespace Tarv::Qex

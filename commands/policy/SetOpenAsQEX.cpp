@@ -5,17 +5,11 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(SetOpenAsQEX)
-QEX_DEFINE_EXPORTED_PROPERTY(SetOpenAsQEX, bool, SetFlag, setflag_)
-QEX_DEFINE_EXPORTED_PROPERTY(SetOpenAsQEX, std::wstring, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(SetOpenAsQEX, QEX_SET_OPEN_AS_QEX_PROPERTIES)
 
 void SetOpenAsQEX::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("SetOpenAsQEX", L"Sets the QEX preference option 'OpenAsQEX' from command line.");
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, SetFlag, "setflag",
-                        L"true: To always open as QEX, else false", CommandBase::EMPTY_DETAILED_DESCRIPTION,
-                        CommandBase::Required);
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"Success or failure.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_SET_OPEN_AS_QEX_PROPERTIES);
   RegisterArgumentList(*this, {"setflag"});
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 /// "SetOpenAsQEX": writes the open-as-QEX setting and describes the new state.
-#include <string>
-
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/Export.h"
@@ -10,10 +8,13 @@
 
 namespace Tarv::Qex {
 
+#define QEX_SET_OPEN_AS_QEX_PROPERTIES(ARGUMENT, RESULT)                                  \
+  ARGUMENT(ZOLCommandsNamespace::BoolType, SetFlag, setflag_, false, Required, "setflag", \
+           L"true: To always open as QEX, else false");                                   \
+  RESULT(ZOLCommandsNamespace::WStringType, L"Success or failure.");
+
 class QEX_EXPORT SetOpenAsQEX : public QEXCommandBase {
-  QEX_EXPORTED_COMMAND(SetOpenAsQEX)
-  QEX_EXPORTED_PROPERTY(SetOpenAsQEX, bool, SetFlag, setflag_) = false;
-  QEX_EXPORTED_PROPERTY(SetOpenAsQEX, std::wstring, ReturnValue, returnValue_);
+  QEX_EXPORTED_COMMAND(SetOpenAsQEX, QEX_SET_OPEN_AS_QEX_PROPERTIES)
 };
 
 }  // namespace Tarv::Qex

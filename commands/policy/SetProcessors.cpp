@@ -9,13 +9,7 @@ namespace Tarv::Qex {
 
 void SetProcessors::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("SetProcessors", L"Sets the number of processors to use on import.");
-  // The result comes before the argument in this command's reflection information.
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"Success or Failure.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, NumProcs, "numProcs",
-                        L"The number of processors to use for Qexlink loading. Defaults to the number of processor "
-                        L"cores available on the machine.",
-                        L"Specify 1 for single processing; 0 to use all available processors.", CommandBase::Required);
+  QEX_REGISTER_PROPERTIES(QEX_SET_PROCESSORS_PROPERTIES);
   RegisterArgumentList(*this, {"numProcs"});
 }
 

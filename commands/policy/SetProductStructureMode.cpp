@@ -5,17 +5,12 @@
 
 namespace Tarv::Qex {
 
-QEX_DEFINE_EXPORTED_COMMAND(SetProductStructureMode)
-QEX_DEFINE_EXPORTED_PROPERTY(SetProductStructureMode, bool, SetFlag, setflag_)
-QEX_DEFINE_EXPORTED_PROPERTY(SetProductStructureMode, bool, ReturnValue, returnValue_)
+QEX_DEFINE_EXPORTED_COMMAND(SetProductStructureMode, QEX_SET_PRODUCT_STRUCTURE_MODE_PROPERTIES)
 
 void SetProductStructureMode::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("SetProductStructureMode",
                             L"Sets the QEX setting to open all models as Product Structure Document.");
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, SetFlag, "setflag", L"Mode state",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Current value.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_SET_PRODUCT_STRUCTURE_MODE_PROPERTIES);
   RegisterArgumentList(*this, {"setflag"});
 }
 

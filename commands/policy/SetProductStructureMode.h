@@ -8,10 +8,12 @@
 
 namespace Tarv::Qex {
 
+#define QEX_SET_PRODUCT_STRUCTURE_MODE_PROPERTIES(ARGUMENT, RESULT)                                       \
+  ARGUMENT(ZOLCommandsNamespace::BoolType, SetFlag, setflag_, false, Required, "setflag", L"Mode state"); \
+  RESULT(ZOLCommandsNamespace::BoolType, L"Current value.");
+
 class QEX_EXPORT SetProductStructureMode : public QEXCommandBase {
-  QEX_EXPORTED_COMMAND(SetProductStructureMode)
-  QEX_EXPORTED_PROPERTY(SetProductStructureMode, bool, SetFlag, setflag_) = false;
-  QEX_EXPORTED_PROPERTY(SetProductStructureMode, bool, ReturnValue, returnValue_) = false;
+  QEX_EXPORTED_COMMAND(SetProductStructureMode, QEX_SET_PRODUCT_STRUCTURE_MODE_PROPERTIES)
 };
 
 }  // namespace Tarv::Qex

@@ -10,13 +10,7 @@ void SetUseTessellatedText::RegisterReflectionInfo() {
       "setUseTessellatedText",
       L"Sets a flag that determines if Text is tessellated by QEX (versus being rendered natively by "
       L"the rendering system).");
-  // The result comes before the argument in this command's reflection information.
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Previous Value",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::BoolType, TessellatedText, "tessellatedText",
-                        L"Flag that determines if Text is tessellated by QEX. Default is false. Set to true if QEX is "
-                        L"required to pre-tessellate text.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
+  QEX_REGISTER_PROPERTIES(QEX_SET_USE_TESSELLATED_TEXT_PROPERTIES);
   RegisterArgumentList(*this, {"tessellatedText"});
 }
 

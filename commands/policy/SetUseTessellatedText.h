@@ -7,10 +7,15 @@
 
 namespace Tarv::Qex {
 
+// The result registers before the argument.
+#define QEX_SET_USE_TESSELLATED_TEXT_PROPERTIES(ARGUMENT, RESULT)                                                      \
+  RESULT(ZOLCommandsNamespace::BoolType, L"Previous Value");                                                           \
+  ARGUMENT(ZOLCommandsNamespace::BoolType, TessellatedText, tessellatedText_, false, Required, "tessellatedText",      \
+           L"Flag that determines if Text is tessellated by QEX. Default is false. Set to true if QEX is required to " \
+           L"pre-tessellate text.");
+
 class SetUseTessellatedText : public CommandBase {
-  QEX_COMMAND(SetUseTessellatedText)
-  QEX_PROPERTY(SetUseTessellatedText, bool, TessellatedText, tessellatedText_) = false;
-  QEX_PROPERTY(SetUseTessellatedText, bool, ReturnValue, returnValue_) = false;
+  QEX_COMMAND(SetUseTessellatedText, QEX_SET_USE_TESSELLATED_TEXT_PROPERTIES)
 };
 
 }  // namespace Tarv::Qex

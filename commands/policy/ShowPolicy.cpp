@@ -6,8 +6,7 @@ namespace Tarv::Qex {
 
 void ShowPolicy::RegisterReflectionInfo() {
   QEX_REGISTER_COMMAND_INFO("ShowPolicy", L"Displays the current options set in the 3D Qexlink policy.");
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"Policy contents.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(QEX_SHOW_POLICY_PROPERTIES);
   RegisterArgumentList(*this, {});
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 /// "ShowPolicy": the options currently set in the 3D Qexlink policy, as the library's text.
-#include <string>
-
 #include "ZOLCommandsInfra/StandardTypes.h"
 #include "framework/CommandDeclaration.h"
 #include "framework/QEXCommandBase.h"
 
 namespace Tarv::Qex {
 
+#define QEX_SHOW_POLICY_PROPERTIES(ARGUMENT, RESULT) RESULT(ZOLCommandsNamespace::WStringType, L"Policy contents.");
+
 class ShowPolicy : public QEXCommandBase {
-  QEX_COMMAND(ShowPolicy)
-  QEX_PROPERTY(ShowPolicy, std::wstring, ReturnValue, returnValue_);
+  QEX_COMMAND(ShowPolicy, QEX_SHOW_POLICY_PROPERTIES)
 };
 
 }  // namespace Tarv::Qex

@@ -4,15 +4,35 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 
 #include "framework/Property.h"
 #include "support/SampleCommands.h"
 
 namespace {
 
+using ZOLCommandsNamespace::BoolType;
 using ZOLCommandsNamespace::IntType;
 using ZOLCommandsNamespace::WStringType;
 using TextProperty = Property<std::wstring, WStringType>;
+
+/// Whether the implementation Impl can be made with the script-engine pair (SetES, GetES).
+template <class Impl, class SetES, class GetES>
+constexpr bool kTakesPair =
+    std::is_constructible_v<Impl, std::string, std::wstring, std::wstring, PropertyBase::InOutType,
+                            PropertyBase::ArgRequirement, CommandBase*, typename Impl::SetFunction,
+                            typename Impl::GetFunction, SetES, GetES>;
+
+// The member's type alone chooses the form: a property has no way to hold the pair of the other.
+TEST(PropertyForm, TheMemberTypeFixesWhichScriptEnginePairThePropertyTakes) {
+  using Flag = PropertyImpl<bool, BoolType>;
+  using Text = PropertyImpl<std::wstring, WStringType>;
+  EXPECT_TRUE((kTakesPair<Flag, Flag::PrimitiveSetESFunction, Flag::PrimitiveGetESFunction>));
+  EXPECT_FALSE((kTakesPair<Flag, Flag::NonPrimitiveSetESFunction, Flag::NonPrimitiveGetESFunction>));
+  EXPECT_TRUE((kTakesPair<Text, Text::NonPrimitiveSetESFunction, Text::NonPrimitiveGetESFunction>));
+  EXPECT_FALSE((kTakesPair<Text, Text::PrimitiveSetESFunction, Text::PrimitiveGetESFunction>));
+}
 
 /// A property handle without implementation.
 class EmptyProperty : public PropertyBase {

@@ -24,12 +24,7 @@ int Echo::conversions = 0;
 
 void Echo::RegisterReflectionInfo() {
   RegisterCommandInfo("echo", L"Repeats a text.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, ZOLCommandsNamespace::WStringType, Text, "text", L"The text.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(Primitive, ZOLCommandsNamespace::IntType, Count, "count", L"How often.", L"At least once.",
-                        CommandBase::Optional);
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"The repeated text.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(SAMPLE_ECHO_PROPERTIES);
   Tarv::Qex::RegisterArgumentList(*this, {"text", "count"});
   Tarv::Qex::RegisterArgumentList(*this, {}, &Echo::CountConversion);
 }
@@ -41,8 +36,7 @@ void Echo::RunImpl() {
 
 void Flag::RegisterReflectionInfo() {
   RegisterCommandInfo("flag", L"Sets a flag.");
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Always true.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(SAMPLE_FLAG_PROPERTIES);
   Tarv::Qex::RegisterArgumentList(*this, {});
 }
 
@@ -50,8 +44,7 @@ void Flag::RunImpl() { returnValue_ = true; }
 
 void Other::RegisterReflectionInfo() {
   RegisterCommandInfo("other", L"Another class.");
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::DoubleType, L"A number.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(SAMPLE_OTHER_PROPERTIES);
   Tarv::Qex::RegisterArgumentList(*this, {});
 }
 
@@ -63,8 +56,7 @@ VORError* Thrower::vorError = nullptr;
 
 void Thrower::RegisterReflectionInfo() {
   RegisterCommandInfo("thrower", L"Throws on reading.");
-  QEX_REGISTER_RESULT(NonPrimitive, ZOLCommandsNamespace::WStringType, L"Never read.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_RESULT(ZOLCommandsNamespace::WStringType, L"Never read.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
   Tarv::Qex::RegisterArgumentList(*this, {});
 }
 
@@ -92,28 +84,25 @@ void Thrower::SetReturnValue(const std::wstring&) { GetReturnValue(); }
 
 void WrongArgumentKind::RegisterReflectionInfo() {
   RegisterCommandInfo("wrongArgument", L"Declares a primitive type as non-primitive.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, PrimitiveTextType, Name, "name", L"A name.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_RESULT(Primitive, ZOLCommandsNamespace::BoolType, L"Unused.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(SAMPLE_WRONG_ARGUMENT_KIND_PROPERTIES);
 }
 void WrongArgumentKind::RunImpl() {}
 
 void WrongResultKind::RegisterReflectionInfo() {
   RegisterCommandInfo("wrongResult", L"Declares a non-primitive type as primitive.");
-  QEX_REGISTER_RESULT(Primitive, NonPrimitiveIntType, L"Unused.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(SAMPLE_WRONG_RESULT_KIND_PROPERTIES);
 }
 void WrongResultKind::RunImpl() {}
 
 void WrongPrimitiveArgument::RegisterReflectionInfo() {
   RegisterCommandInfo("wrongPrimitive", L"Declares a non-primitive type as primitive.");
-  QEX_REGISTER_ARGUMENT(Primitive, NonPrimitiveIntType, Level, "level", L"A level.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
+  QEX_REGISTER_PROPERTIES(SAMPLE_WRONG_PRIMITIVE_ARGUMENT_PROPERTIES);
 }
 void WrongPrimitiveArgument::RunImpl() {}
 
 void WrongNonPrimitiveResult::RegisterReflectionInfo() {
   RegisterCommandInfo("wrongNonPrimitive", L"Declares a primitive type as non-primitive.");
-  QEX_REGISTER_RESULT(NonPrimitive, PrimitiveTextType, L"Unused.", CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(SAMPLE_WRONG_NON_PRIMITIVE_RESULT_PROPERTIES);
 }
 void WrongNonPrimitiveResult::RunImpl() {}
 

@@ -56,11 +56,12 @@ struct ObjectCounter {
 };
 
 /// "echo": a required text, an optional count and a text result (the text repeated).
+#define SAMPLE_ECHO_PROPERTIES(ARGUMENT, RESULT)                                                                  \
+  ARGUMENT(ZOLCommandsNamespace::WStringType, Text, text_, {}, Required, "text", L"The text.");                   \
+  ARGUMENT(ZOLCommandsNamespace::IntType, Count, count_, 2, Optional, "count", L"How often.", L"At least once."); \
+  RESULT(ZOLCommandsNamespace::WStringType, L"The repeated text.");
 class Echo : public CommandBase {
-  QEX_COMMAND(Echo)
-  QEX_PROPERTY(Echo, std::wstring, Text, text_);
-  QEX_PROPERTY(Echo, int, Count, count_) = 2;
-  QEX_PROPERTY(Echo, std::wstring, ReturnValue, returnValue_);
+  QEX_COMMAND(Echo, SAMPLE_ECHO_PROPERTIES)
 
  public:
   static int conversions;
@@ -72,9 +73,9 @@ class Echo : public CommandBase {
 };
 
 /// "flag": no arguments, a bool result.
+#define SAMPLE_FLAG_PROPERTIES(ARGUMENT, RESULT) RESULT(ZOLCommandsNamespace::BoolType, L"Always true.");
 class Flag : public CommandBase {
-  QEX_COMMAND(Flag)
-  QEX_PROPERTY(Flag, bool, ReturnValue, returnValue_) = false;
+  QEX_COMMAND(Flag, SAMPLE_FLAG_PROPERTIES)
 
  public:
   using Counter = ObjectCounter<Flag>;
@@ -84,14 +85,16 @@ class Flag : public CommandBase {
 };
 
 /// "other": a class that Echo's thunks must refuse.
+#define SAMPLE_OTHER_PROPERTIES(ARGUMENT, RESULT) RESULT(ZOLCommandsNamespace::DoubleType, L"A number.");
 class Other : public CommandBase {
-  QEX_COMMAND(Other)
-  QEX_PROPERTY(Other, double, ReturnValue, returnValue_) = 0.0;
+  QEX_COMMAND(Other, SAMPLE_OTHER_PROPERTIES)
 };
 
-/// "thrower": its result getter throws what `kind` selects, with `message`.
+/// "thrower": its result getter throws what `kind` selects, with `message`. Its accessors are
+/// its own, so its list is empty and it registers its result itself.
+#define SAMPLE_THROWER_PROPERTIES(ARGUMENT, RESULT)
 class Thrower : public CommandBase {
-  QEX_COMMAND(Thrower)
+  QEX_COMMAND(Thrower, SAMPLE_THROWER_PROPERTIES)
 
  public:
   enum Kind { None, Runtime, Logic, BadAlloc, Vor, Foreign };
@@ -121,27 +124,29 @@ class Thrower : public CommandBase {
   };
 };
 
-/// Declarations that the registration functions refuse.
+/// Declarations that the registration functions refuse: the member's type chooses one form,
+/// the strong type claims the other.
+#define SAMPLE_WRONG_ARGUMENT_KIND_PROPERTIES(ARGUMENT, RESULT)               \
+  ARGUMENT(PrimitiveTextType, Name, name_, {}, Required, "name", L"A name."); \
+  RESULT(ZOLCommandsNamespace::BoolType, L"Unused.");
 class WrongArgumentKind : public CommandBase {
-  QEX_COMMAND(WrongArgumentKind)
-  QEX_PROPERTY(WrongArgumentKind, std::wstring, Name, name_);
-  QEX_PROPERTY(WrongArgumentKind, bool, ReturnValue, returnValue_) = false;
+  QEX_COMMAND(WrongArgumentKind, SAMPLE_WRONG_ARGUMENT_KIND_PROPERTIES)
 };
 
+#define SAMPLE_WRONG_RESULT_KIND_PROPERTIES(ARGUMENT, RESULT) RESULT(NonPrimitiveIntType, L"Unused.");
 class WrongResultKind : public CommandBase {
-  QEX_COMMAND(WrongResultKind)
-  QEX_PROPERTY(WrongResultKind, int, ReturnValue, returnValue_) = 0;
+  QEX_COMMAND(WrongResultKind, SAMPLE_WRONG_RESULT_KIND_PROPERTIES)
 };
 
+#define SAMPLE_WRONG_PRIMITIVE_ARGUMENT_PROPERTIES(ARGUMENT, RESULT) \
+  ARGUMENT(NonPrimitiveIntType, Level, level_, 0, Required, "level", L"A level.");
 class WrongPrimitiveArgument : public CommandBase {
-  QEX_COMMAND(WrongPrimitiveArgument)
-  QEX_PROPERTY(WrongPrimitiveArgument, int, Level, level_) = 0;
-  QEX_PROPERTY(WrongPrimitiveArgument, bool, ReturnValue, returnValue_) = false;
+  QEX_COMMAND(WrongPrimitiveArgument, SAMPLE_WRONG_PRIMITIVE_ARGUMENT_PROPERTIES)
 };
 
+#define SAMPLE_WRONG_NON_PRIMITIVE_RESULT_PROPERTIES(ARGUMENT, RESULT) RESULT(PrimitiveTextType, L"Unused.");
 class WrongNonPrimitiveResult : public CommandBase {
-  QEX_COMMAND(WrongNonPrimitiveResult)
-  QEX_PROPERTY(WrongNonPrimitiveResult, std::wstring, ReturnValue, returnValue_);
+  QEX_COMMAND(WrongNonPrimitiveResult, SAMPLE_WRONG_NON_PRIMITIVE_RESULT_PROPERTIES)
 };
 
 }  // namespace sample

@@ -18,21 +18,17 @@ namespace property_test {
 using namespace Tarv::Qex;
 
 /// Returns its instance twice, the second time with the ray's aperture appended to its path.
+#define REPEAT_PROPERTIES(ARGUMENT, RESULT)                                                   \
+  ARGUMENT(VizInstanceType, Instance, instance_, {}, Required, "instance", L"The instance."); \
+  ARGUMENT(QEXPickRayType, Ray, ray_, {}, Optional, "ray", L"The ray.");                      \
+  RESULT(VectorOfVizInstanceType, L"The instances.");
 class Repeat : public CommandBase {
-  QEX_COMMAND(Repeat)
-  QEX_PROPERTY(Repeat, VizInstanceHolder, Instance, instance_);
-  QEX_PROPERTY(Repeat, QEXPickRay, Ray, ray_);
-  QEX_PROPERTY(Repeat, std::vector<VizInstanceHolder>, ReturnValue, returnValue_);
+  QEX_COMMAND(Repeat, REPEAT_PROPERTIES)
 };
 
 void Repeat::RegisterReflectionInfo() {
   RegisterCommandInfo("Repeat", L"Repeats an instance.");
-  QEX_REGISTER_ARGUMENT(NonPrimitive, VizInstanceType, Instance, "instance", L"The instance.",
-                        CommandBase::EMPTY_DETAILED_DESCRIPTION, CommandBase::Required);
-  QEX_REGISTER_ARGUMENT(NonPrimitive, QEXPickRayType, Ray, "ray", L"The ray.", CommandBase::EMPTY_DETAILED_DESCRIPTION,
-                        CommandBase::Optional);
-  QEX_REGISTER_RESULT(NonPrimitive, VectorOfVizInstanceType, L"The instances.",
-                      CommandBase::EMPTY_DETAILED_DESCRIPTION);
+  QEX_REGISTER_PROPERTIES(REPEAT_PROPERTIES);
   RegisterArgumentList(*this, {"instance"});
 }
 
