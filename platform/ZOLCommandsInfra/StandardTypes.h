@@ -10,17 +10,16 @@
 namespace ZOLCommandsNamespace {
 
 /// Declares the static face of a standard type over held type H.
-#define ZOL_STANDARD_TYPE_STATICS(XType, H)                                                                          \
- public:                                                                                                             \
-  static const XType& GetInstance();                                                                                 \
-  static const std::string& GetName() { return GetInstance().StrongTypeBase::GetName(); }                            \
-  static bool Extract(const WeakValue& value, H& out) { return GetInstance().ExtractValue(value, out); }             \
-  static std::shared_ptr<WeakValue> CreateWeakValue(const H& value) { return GetInstance().Wrap(value); }            \
-  static std::shared_ptr<WeakValue> CreateWeakValue(H&& value) { return GetInstance().WrapMoved(std::move(value)); } \
-  /** The held value of a value of exactly this type, read in place; null for any other value. */                    \
-  static const H* FindHeld(const WeakValue& value) { return GetInstance().HeldValue(value); }                        \
-                                                                                                                     \
- private:                                                                                                            \
+#define ZOL_STANDARD_TYPE_STATICS(XType, H)                                                               \
+ public:                                                                                                  \
+  static const XType& GetInstance();                                                                      \
+  static const std::string& GetName() { return GetInstance().StrongTypeBase::GetName(); }                 \
+  static bool Extract(const WeakValue& value, H& out) { return GetInstance().ExtractValue(value, out); }  \
+  static std::shared_ptr<WeakValue> CreateWeakValue(const H& value) { return GetInstance().Wrap(value); } \
+  /** The held value of a value of exactly this type, read in place; null for any other value. */         \
+  static const H* FindHeld(const WeakValue& value) { return GetInstance().HeldValue(value); }             \
+                                                                                                          \
+ private:                                                                                                 \
   XType();
 
 class TARV_PLATFORM_API BoolType : public detail::BasicStrongType<bool> {

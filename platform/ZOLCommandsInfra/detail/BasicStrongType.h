@@ -52,11 +52,6 @@ class BasicStrongType : public StrongTypeBase {
   /// Wraps a copy of `value` in a new owning value, which holds it in the same allocation.
   virtual std::shared_ptr<WeakValue> Wrap(const T& value) const { return HeldWeakValue<T>::Make(*this, value); }
 
-  /// Wraps `value`, moved, in a new owning value; the same value as Wrap makes.
-  virtual std::shared_ptr<WeakValue> WrapMoved(T&& value) const {
-    return HeldWeakValue<T>::Make(*this, std::move(value));
-  }
-
  protected:
   BasicStrongType(const std::string& name, const std::wstring& description, bool primitive)
       : StrongTypeBase(name), description_(description), primitive_(primitive) {}
@@ -125,8 +120,6 @@ class BasicVectorType : public BasicStrongType<std::vector<E>> {
     for (const E& value : values) items.push_back(element_.Wrap(value));
     return WeakValue::CreateList(std::move(items));
   }
-  /// A list value too: the items are wrapped one by one.
-  std::shared_ptr<WeakValue> WrapMoved(std::vector<E>&& values) const override { return Wrap(values); }
 
  protected:
   BasicVectorType(const ElementType& element, const std::wstring& description)
